@@ -193,10 +193,10 @@ inline constexpr int kViewMenu = 143;           // "View"
 inline constexpr int kUnitsCommand = 144;       // "Millimetres / inches"
 inline constexpr int kSchemaCommand = 145;      // "Gauge schema"
 inline constexpr int kFilledDocumentNotOpened = 146;  // the filled copy could not be opened
-inline constexpr int kOpenFolder = 147;         // "Open folder"
-inline constexpr int kCopyPath = 148;           // "Copy path"
-inline constexpr int kSchemaPages = 149;        // "The gauge schema belongs to the pages ..."
-inline constexpr int kTemplateMissing = 150;    // "(missing)"
+inline constexpr int kOpenFolder = 147;               // "Open folder"
+inline constexpr int kCopyPath = 148;                 // "Copy path"
+inline constexpr int kSchemaPages = 149;              // "The gauge schema belongs to the pages ..."
+inline constexpr int kTemplateMissing = 150;          // "(missing)"
 
 // 160-209: fits in service (temperatures, inspection, press fit).
 inline constexpr int kInService = 160;
