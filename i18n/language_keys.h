@@ -152,6 +152,7 @@ inline constexpr int kMinInterferenceShort = 110;  // "Min. interf."
 //   130-159  the main window's feedback
 //   160-209  fits in service
 //   210-249  designer tools
+//   256-263  file dialog filters and further texts
 // =============================================================================================
 
 // 111-129: further texts.
@@ -285,5 +286,10 @@ inline constexpr int kCurrent = 240;
 inline constexpr int kTools = 241;
 inline constexpr int kNoLinearGeneralToleranceAbove4000Mm = 242;
 inline constexpr int kClose = 243;
+
+// 256-263: file dialog filters and further texts.
+inline constexpr int kRtfDocumentsFilter = 256;  // "RTF documents (*.rtf)"
+inline constexpr int kTextFilesFilter = 257;     // "Text files (*.txt)"
+inline constexpr int kAllFilesFilter = 258;      // "All files (*)"
 
 }  // namespace kelvo::lang
