@@ -28,7 +28,7 @@ std::string DeviationText(GeneralKind kind, GeneralClass generalClass, int range
 
 void GeneralTolerancePage::Update() {
     SizeMm = ParseFieldNumber(SizeText);
-    SizeValid = SizeMm >= kMinNominalMm && SizeMm <= kMaxNominalMm;
+    SizeValid = InSizeRange(SizeMm, SizeBounds::Included);
     Result = SizeValid ? LookUpGeneralTolerance(Kind, Class, SizeMm) : GeneralTolerance{};
 }
 

@@ -28,7 +28,7 @@ CalloutInput CalloutInputOf(const MainWindowModel& model) {
     input.Inch = model.InchMode;
     input.DecimalSeparator = model.DecimalSeparator;
     const bool standard = model.InputMethod == static_cast<int>(InputMethodKind::Standard);
-    const bool sizeShown = model.NominalSize > kMinNominalMm && model.NominalSize < kMaxNominalMm;
+    const bool sizeShown = InSizeRange(model.NominalSize, SizeBounds::Excluded);
     if (!sizeShown) {
         return input;
     }
