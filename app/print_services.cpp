@@ -4,8 +4,10 @@
 #include <QFileDialog>
 #include <QUrl>
 
+#include "app/qt_text.h"
 #include "i18n/language_keys.h"
 #include "i18n/message_texts.h"
+#include "i18n/window_texts.h"
 
 namespace kelvo {
 
@@ -21,8 +23,14 @@ bool DesktopDocumentOpener::Open(const std::filesystem::path& document) {
 
 QStringList DialogTemplateFileChooser::chooseFiles(QWidget* parent, const QString& startFolder,
                                                    bool multiple) {
-    QFileDialog dialog(parent, QString(), startFolder,
-                       QStringLiteral("RTF Files (*.rtf);;Text Files (*.*)"));
+    // Titled as the button that opened it (print list slot 5 "Add template", 9 the file choice).
+    // Any file that is not RTF is filled as text, hence the last filter.
+    const int titleSlot = multiple ? 5 : 9;
+    const QString title = ToQString(PrintListText(titleSlot, CurrentLanguage()));
+    const QString filters = LangQ(lang::kRtfDocumentsFilter) + QStringLiteral(";;") +
+                            LangQ(lang::kTextFilesFilter) + QStringLiteral(";;") +
+                            LangQ(lang::kAllFilesFilter);
+    QFileDialog dialog(parent, title, startFolder, filters);
     dialog.setDefaultSuffix(QStringLiteral("rtf"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);

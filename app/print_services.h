@@ -31,7 +31,8 @@ class TemplateFileChooser {
     virtual QStringList chooseFiles(QWidget* parent, const QString& startFolder, bool multiple) = 0;
 };
 
-// The file dialogs: filter "RTF Files" (*.rtf) and "Text Files" (*.*), default extension .rtf.
+// The file dialogs: titled as the button that opens them, filters "RTF documents" (*.rtf),
+// "Text files" (*.txt) and "All files" (*) in the current language, default extension .rtf.
 class DialogTemplateFileChooser : public TemplateFileChooser {
   public:
     QStringList chooseFiles(QWidget* parent, const QString& startFolder, bool multiple) override;
