@@ -21,7 +21,7 @@ bool DesktopDocumentOpener::Open(const std::filesystem::path& document) {
     return false;
 }
 
-QStringList DialogTemplateFileChooser::chooseFiles(QWidget* parent, const QString& startFolder,
+std::unique_ptr<QFileDialog> NewTemplateFileDialog(QWidget* parent, const QString& startFolder,
                                                    bool multiple) {
     // Titled as the button that opened it (print list slot 5 "Add template", 9 the file choice).
     // Any file that is not RTF is filled as text, hence the last filter.
@@ -30,14 +30,21 @@ QStringList DialogTemplateFileChooser::chooseFiles(QWidget* parent, const QStrin
     const QString filters = LangQ(lang::kRtfDocumentsFilter) + QStringLiteral(";;") +
                             LangQ(lang::kTextFilesFilter) + QStringLiteral(";;") +
                             LangQ(lang::kAllFilesFilter);
-    QFileDialog dialog(parent, title, startFolder, filters);
-    dialog.setDefaultSuffix(QStringLiteral("rtf"));
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted) {
+    auto dialog = std::make_unique<QFileDialog>(parent, title, startFolder, filters);
+    dialog->setDefaultSuffix(QStringLiteral("rtf"));
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setFileMode(multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    return dialog;
+}
+
+QStringList DialogTemplateFileChooser::chooseFiles(QWidget* parent, const QString& startFolder,
+                                                   bool multiple) {
+    const std::unique_ptr<QFileDialog> dialog =
+        NewTemplateFileDialog(parent, startFolder, multiple);
+    if (dialog->exec() != QDialog::Accepted) {
         return {};
     }
-    return dialog.selectedFiles();
+    return dialog->selectedFiles();
 }
 
 }  // namespace kelvo
