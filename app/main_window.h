@@ -8,10 +8,10 @@
 #include <QStringList>
 #include <array>
 
-#include "i18n/settings.h"
-#include "i18n/settings_store.h"
 #include "i18n/window_texts.h"
 #include "model/main_model.h"
+#include "settings/settings.h"
+#include "settings/settings_store.h"
 
 class QAction;
 class QActionGroup;

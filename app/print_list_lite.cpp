@@ -14,8 +14,8 @@
 #include "app/print_services.h"
 #include "app/qt_text.h"
 #include "app/template_dialog.h"
-#include "i18n/settings.h"
 #include "output/print_record.h"
+#include "settings/settings.h"
 
 namespace kelvo {
 

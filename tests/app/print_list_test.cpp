@@ -18,8 +18,8 @@
 #include "app/program.h"
 #include "app/template_dialog.h"
 #include "app_test_fixture.h"
-#include "i18n/settings.h"
 #include "output/print_list.h"
+#include "settings/settings.h"
 
 using namespace kelvo;
 using namespace kelvo::testing;

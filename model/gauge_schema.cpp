@@ -1,4 +1,4 @@
-#include "gauges/gauge_schema.h"
+#include "model/gauge_schema.h"
 
 #include <algorithm>
 #include <cmath>
