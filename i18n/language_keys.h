@@ -195,7 +195,7 @@ inline constexpr int kSchemaCommand = 145;      // "Gauge schema"
 inline constexpr int kFilledDocumentNotOpened = 146;  // the filled copy could not be opened
 inline constexpr int kOpenFolder = 147;         // "Open folder"
 inline constexpr int kCopyPath = 148;           // "Copy path"
-inline constexpr int kSchemaPages = 149;        // "The gauge schema belongs to the pages ..."
+inline constexpr int kSchemaPages = 149;        // the pages the gauge schema serves, %1 to %3
 inline constexpr int kTemplateMissing = 150;    // "(missing)"
 
 // 160-209: fits in service (temperatures, inspection, press fit).

@@ -17,18 +17,6 @@
 
 namespace kelvo {
 
-namespace {
-
-// A field name without the blanks some tables put before it (" Max. Spiel").
-std::string FieldName(int key) {
-    const std::string text = LangText(key);
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? std::string()
-                                      : text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
-
 FitHalf HalfOf(DesignBasisKind basis) {
     switch (basis) {
         case DesignBasisKind::HoleBasis:
@@ -198,7 +186,7 @@ std::string DesignOrderMessage(FitType type) {
     } else if (type == FitType::Transition) {
         minKey = lang::kMaxInterference;
     }
-    return MessageText(lang::kDesignOrder, {FieldName(maxKey), FieldName(minKey)});
+    return MessageText(lang::kDesignOrder, {LangCaption(maxKey), LangCaption(minKey)});
 }
 
 DesignLimitField DesignFieldToCorrect(const DesignPanelState& panel) {
