@@ -24,17 +24,17 @@ inline constexpr int kNoSelection = -1;
 // Fundamental deviation letters in the order of the letter selectors; the index
 // into these arrays is the letter index of the model (HoleLetter, ShaftLetter).
 inline constexpr std::array<std::string_view, kLetterCount> kHoleLetters = {
-    "A", "B", "C", "CD", "D", "E", "EF", "F", "FG", "G",  "H",  "JS", "J",  "K",
+    "A", "B", "C", "CD", "D", "E", "EF", "F", "FG", "G", "H", "JS", "J",  "K",
     "M", "N", "P", "R",  "S", "T", "U",  "V", "X",  "Y", "Z", "ZA", "ZB", "ZC"};
 inline constexpr std::array<std::string_view, kLetterCount> kShaftLetters = {
-    "a", "b", "c", "cd", "d", "e", "ef", "f", "fg", "g",  "h",  "js", "j",  "k",
+    "a", "b", "c", "cd", "d", "e", "ef", "f", "fg", "g", "h", "js", "j",  "k",
     "m", "n", "p", "r",  "s", "t", "u",  "v", "x",  "y", "z", "za", "zb", "zc"};
 
 // Grade texts in the order of the grade selectors: index 0 = IT01, 1 = IT0,
 // k = IT(k-1).
 inline constexpr std::array<std::string_view, kGradeCount> kGradeTexts = {
-    "01", "0", "1", "2", "3", "4", "5", "6", "7", "8",
-    "9", "10", "11", "12", "13", "14", "15", "16", "17", "18"};
+    "01", "0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",
+    "9",  "10", "11", "12", "13", "14", "15", "16", "17", "18"};
 
 // Letter indexes named where a rule singles a letter out.
 namespace letter {
@@ -54,11 +54,17 @@ enum class Side { Hole, Shaft };
 enum class FitType { Clearance = 0, Transition = 1, Interference = 2 };
 
 // Grade number of a grade index: IT01 gives -1, IT0 gives 0, IT7 gives 7.
-constexpr int GradeNumber(int gradeIndex) { return gradeIndex - 1; }
-constexpr int GradeIndexOfNumber(int gradeNumber) { return gradeNumber + 1; }
+constexpr int GradeNumber(int gradeIndex) {
+    return gradeIndex - 1;
+}
+constexpr int GradeIndexOfNumber(int gradeNumber) {
+    return gradeNumber + 1;
+}
 
 // Readers treat any upper deviation of 100000 or more as "not available".
-constexpr bool IsNotAvailable(double upperDeviationMm) { return upperDeviationMm >= kNotAvailable; }
+constexpr bool IsNotAvailable(double upperDeviationMm) {
+    return upperDeviationMm >= kNotAvailable;
+}
 
 const std::array<std::string_view, kLetterCount>& Letters(Side side);
 
