@@ -213,7 +213,7 @@ void DesignPanelWidget::refreshFromModel() {
     }
     drgrDesign_->setGridGeometry(DesignGridGeometry(panel_));
     drgrDesign_->setHighlightedRow(panel_.SelectedRow);
-    drgrDesign_->update();
+    drgrDesign_->refresh();
 }
 
 void DesignPanelWidget::runSearch() {
@@ -256,7 +256,7 @@ void DesignPanelWidget::applyWindowTexts() {
     ReplaceComboItems(cbPart_, ResultLimitItemTexts());
     lblMax_->setText(ToQString(MaxFieldCaption(panel_.DesignType)));
     lblMin_->setText(ToQString(MinFieldCaption(panel_.DesignType)));
-    drgrDesign_->update();
+    drgrDesign_->refresh();
 }
 
 }  // namespace kelvo
