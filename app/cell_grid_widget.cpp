@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
@@ -290,8 +291,11 @@ CellGridWidget::Layout CellGridWidget::computeLayout() const {
     }
     layout.width = std::max(columns * scaled(minimumColumnPx_), contentWidth(cells, layout));
     layout.rowLines.assign(static_cast<std::size_t>(std::max(0, geometry_.Rows)), 1);
-    // Whether a header takes two lines is decided at the grid's narrowest width, so that its row
-    // keeps its height however wide the window is made.
+    // A header takes two lines when it does not fit on one at the grid's width (its narrowest
+    // before it is laid out).
+    const int atWidth = testAttribute(Qt::WA_Resized) || isVisible()
+                            ? std::max(layout.width, width())
+                            : layout.width;
     for (std::size_t at = 0; at < cells.size(); ++at) {
         const GridCell& cell = cells[at];
         const int column = static_cast<int>(at) % columns;
@@ -299,7 +303,7 @@ CellGridWidget::Layout CellGridWidget::computeLayout() const {
             continue;
         }
         const int cellWidth =
-            columnLeft(column + cell.ColumnSpan, layout.width) - columnLeft(column, layout.width);
+            columnLeft(column + cell.ColumnSpan, atWidth) - columnLeft(column, atWidth);
         if (QFontMetrics(CellFont(font(), cell.Bold)).horizontalAdvance(ToQString(cell.Caption)) >
             cellWidth - 2 * kTextPaddingPx) {
             layout.rowLines[at / static_cast<std::size_t>(columns)] = kMaxWrappedLines;
@@ -441,6 +445,12 @@ void CellGridWidget::refresh() {
         updateGeometry();
     }
     update();
+}
+
+void CellGridWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // A wider grid may set a header on one line, a narrower one on two: the height follows.
+    refresh();
 }
 
 void CellGridWidget::paintEvent(QPaintEvent* event) {

@@ -4,8 +4,8 @@
 // result of its own; a repaint formats the model afresh.
 //
 // Texts are never shrunk or cut: the grid is at least as wide as its captions and values need on
-// one line, and a title or header too long for its cell at that width takes two lines (its row
-// grows; the value rows keep their height).
+// one line, and a title or header too long for its cell takes two lines (its row grows; the value
+// rows keep their height).
 
 #include <QWidget>
 #include <functional>
@@ -84,6 +84,7 @@ class CellGridWidget : public QWidget {
   protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

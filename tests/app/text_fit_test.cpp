@@ -378,6 +378,33 @@ class TextFitTest : public QObject {
             qPrintable(QStringLiteral("%1 texts do not fit (listed above)").arg(unfit.size())));
     }
 
+    // A header too long for its cell takes two lines in the grid's own font, its row twice the
+    // height; the value rows keep theirs, and a grid wide enough sets it on one line again.
+    void aLongHeaderWrapsInsteadOfShrinking() {
+        const GridGeometry geometry{2, 2, {}, 60, 4, false};
+        CellGridWidget grid(geometry, [](int row, int column) {
+            return row == 0 ? HeaderCell(column == 0 ? "Setting rings B, C, FC acc. DIN 2250:1989"
+                                                     : "Setting plug")
+                            : BodyCell("Nominal size", "10.00000");
+        });
+        grid.setMinimumColumnWidth(40);
+        grid.resize(grid.sizeHint());
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QCOMPARE(grid.cellRect(0, 0).height(), 2 * grid.rowHeight());
+        QCOMPARE(grid.cellRect(1, 0).height(), grid.rowHeight());
+        Findings findings(QStringLiteral("narrow grid"));
+        CheckGrid(&grid, findings);
+        QVERIFY2(findings.list().isEmpty(), qPrintable(findings.list().join(QLatin1Char('\n'))));
+        const std::vector<CellGridWidget::TextPlacement> header = grid.textPlacements(0, 0);
+        QCOMPARE(header.size(), std::size_t{1});
+        QVERIFY(header[0].flags & Qt::TextWordWrap);
+
+        grid.resize(grid.width() * 3, grid.height());
+        QTRY_COMPARE(grid.cellRect(0, 0).height(), grid.rowHeight());
+        QCOMPARE(grid.sizeHint().height(), 2 * grid.rowHeight() + 1);
+    }
+
   private:
     using Walk = std::function<void(QWidget*, const QString&)>;
 
