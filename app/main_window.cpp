@@ -286,8 +286,13 @@ void TfrmZuzivOdi::applyWindowTexts() {
     actUnits_->setToolTip(LangQ(lang::kValuesAndTolerancesIn) +
                           ToQString(model_.NoteUnit()).chopped(1));
     actSchema_->setToolTip(resultPages_->tabText(resultPages_->currentIndex()));
-    actHelp_->setToolTip(LangQ(lang::kHelp).trimmed() + QStringLiteral(" (F1)"));
-    actExit_->setToolTip(LangQ(lang::kExit).trimmed() + QStringLiteral(" (Ctrl+Q)"));
+    // The key names as the keyboard of the language labels them ("Strg+Q" in German).
+    const auto withKeys = [](const QString& text, const QAction* action) {
+        return text + QStringLiteral(" (") + action->shortcut().toString(QKeySequence::NativeText) +
+               QLatin1Char(')');
+    };
+    actHelp_->setToolTip(withKeys(LangQ(lang::kHelp).trimmed(), actHelp_));
+    actExit_->setToolTip(withKeys(LangQ(lang::kExit).trimmed(), actExit_));
     for (int slot = 0; slot < kPrintListTextCount; ++slot) {
         printListTexts_[slot] =
             ToQString(TranslatePrintListSlot(ToUtf8(printListKeys_[slot]), CurrentLanguage()));

@@ -28,6 +28,7 @@
 #include "app/print_list_lite.h"
 #include "app/qt_settings_store.h"
 #include "app/qt_text.h"
+#include "app/qt_translation.h"
 #include "app/redove_dialog.h"
 #include "app/result_pages.h"
 #include "app/service_page_widget.h"
@@ -269,6 +270,7 @@ void TfrmZuzivOdi::switchUnits() {
 
 void TfrmZuzivOdi::chooseLanguage(int languageNumber) {
     ApplyLanguage(model_, languageNumber, store_);
+    InstallQtTranslation(languageNumber);
     showLanguageFlag(languageNumber);
     applyWindowTexts();
     RefreshViews();
@@ -324,6 +326,7 @@ void TfrmZuzivOdi::showWindowFirstTime() {
     resultPages_->workpiecePage()->updateZoneChart();
     const int language = CurrentLanguage();
     if (IsLanguageNumber(language)) {
+        InstallQtTranslation(language);
         showLanguageFlag(language);
         applyWindowTexts();
     }

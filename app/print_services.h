@@ -4,10 +4,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <string>
 
 #include "output/template_engine.h"
 
+class QFileDialog;
 class QWidget;
 
 namespace kelvo {
@@ -31,7 +33,13 @@ class TemplateFileChooser {
     virtual QStringList chooseFiles(QWidget* parent, const QString& startFolder, bool multiple) = 0;
 };
 
-// The file dialogs: filter "RTF Files" (*.rtf) and "Text Files" (*.*), default extension .rtf.
+// The template list's file dialog, not yet shown: titled as the button that opens it, filters
+// "RTF documents" (*.rtf), "Text files" (*.txt) and "All files" (*) in the current language,
+// default extension .rtf; `multiple` as in TemplateFileChooser.
+std::unique_ptr<QFileDialog> NewTemplateFileDialog(QWidget* parent, const QString& startFolder,
+                                                   bool multiple);
+
+// The file dialogs of NewTemplateFileDialog, shown modally.
 class DialogTemplateFileChooser : public TemplateFileChooser {
   public:
     QStringList chooseFiles(QWidget* parent, const QString& startFolder, bool multiple) override;

@@ -102,5 +102,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://kelvo.eu")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(TARGET zuzivodi)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+    # Qt's own texts (file dialogs, standard buttons) in German and Bulgarian.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 endif()
 include(CPack)

@@ -17,6 +17,30 @@ inline constexpr double kMmPerInch = 25.4;
 inline constexpr double kMinNominalMm = 0.001;
 inline constexpr double kMaxNominalMm = 10000.0;
 
+// How a place that asks whether a size lies in that range treats the two end points; every such
+// rule of the program is one of these.
+enum class SizeBounds {
+    Included,      // the calculation, the zone chart, the fit history, the general tolerances,
+                   // the sizes zuzivodi-cli accepts
+    Excluded,      // values shown in the grids, the callouts, the class overview, the nominal
+                   // field's feedback and zuzivodi-cli: at exactly 0.001 mm or 10000 mm no value
+                   // is shown
+    AboveMinimum,  // the gauge schema: drawn above 0.001 mm, at any size above it
+};
+
+// Whether `nominalMm` lies in the range kMinNominalMm to kMaxNominalMm under `bounds`.
+constexpr bool InSizeRange(double nominalMm, SizeBounds bounds) {
+    switch (bounds) {
+        case SizeBounds::Included:
+            return nominalMm >= kMinNominalMm && nominalMm <= kMaxNominalMm;
+        case SizeBounds::Excluded:
+            return nominalMm > kMinNominalMm && nominalMm < kMaxNominalMm;
+        case SizeBounds::AboveMinimum:
+            break;
+    }
+    return nominalMm > kMinNominalMm;
+}
+
 inline constexpr int kLetterCount = 28;
 inline constexpr int kGradeCount = 20;
 inline constexpr int kNoSelection = -1;
@@ -24,17 +48,17 @@ inline constexpr int kNoSelection = -1;
 // Fundamental deviation letters in the order of the letter selectors; the index
 // into these arrays is the letter index of the model (HoleLetter, ShaftLetter).
 inline constexpr std::array<std::string_view, kLetterCount> kHoleLetters = {
-    "A", "B", "C", "CD", "D", "E", "EF", "F", "FG", "G",  "H",  "JS", "J",  "K",
+    "A", "B", "C", "CD", "D", "E", "EF", "F", "FG", "G", "H", "JS", "J",  "K",
     "M", "N", "P", "R",  "S", "T", "U",  "V", "X",  "Y", "Z", "ZA", "ZB", "ZC"};
 inline constexpr std::array<std::string_view, kLetterCount> kShaftLetters = {
-    "a", "b", "c", "cd", "d", "e", "ef", "f", "fg", "g",  "h",  "js", "j",  "k",
+    "a", "b", "c", "cd", "d", "e", "ef", "f", "fg", "g", "h", "js", "j",  "k",
     "m", "n", "p", "r",  "s", "t", "u",  "v", "x",  "y", "z", "za", "zb", "zc"};
 
 // Grade texts in the order of the grade selectors: index 0 = IT01, 1 = IT0,
 // k = IT(k-1).
 inline constexpr std::array<std::string_view, kGradeCount> kGradeTexts = {
-    "01", "0", "1", "2", "3", "4", "5", "6", "7", "8",
-    "9", "10", "11", "12", "13", "14", "15", "16", "17", "18"};
+    "01", "0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",
+    "9",  "10", "11", "12", "13", "14", "15", "16", "17", "18"};
 
 // Letter indexes named where a rule singles a letter out.
 namespace letter {
@@ -54,11 +78,17 @@ enum class Side { Hole, Shaft };
 enum class FitType { Clearance = 0, Transition = 1, Interference = 2 };
 
 // Grade number of a grade index: IT01 gives -1, IT0 gives 0, IT7 gives 7.
-constexpr int GradeNumber(int gradeIndex) { return gradeIndex - 1; }
-constexpr int GradeIndexOfNumber(int gradeNumber) { return gradeNumber + 1; }
+constexpr int GradeNumber(int gradeIndex) {
+    return gradeIndex - 1;
+}
+constexpr int GradeIndexOfNumber(int gradeNumber) {
+    return gradeNumber + 1;
+}
 
 // Readers treat any upper deviation of 100000 or more as "not available".
-constexpr bool IsNotAvailable(double upperDeviationMm) { return upperDeviationMm >= kNotAvailable; }
+constexpr bool IsNotAvailable(double upperDeviationMm) {
+    return upperDeviationMm >= kNotAvailable;
+}
 
 const std::array<std::string_view, kLetterCount>& Letters(Side side);
 

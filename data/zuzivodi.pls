@@ -19,7 +19,7 @@
 8F=$(KELVO)\templates\fit_report_bg.txt
 9B=In-service sheet (English)
 9F=$(KELVO)\templates\service_sheet_en.rtf
-10B=Protokoll Betrieb (Deutsch)
+10B=Passung im Betrieb (Deutsch)
 10F=$(KELVO)\templates\service_sheet_de.rtf
-11B=Протокол за експлоатация (български)
+11B=Сглобка в експлоатация (български)
 11F=$(KELVO)\templates\service_sheet_bg.rtf

@@ -152,6 +152,7 @@ inline constexpr int kMinInterferenceShort = 110;  // "Min. interf."
 //   130-159  the main window's feedback
 //   160-209  fits in service
 //   210-249  designer tools
+//   256-263  file dialog filters and further texts
 // =============================================================================================
 
 // 111-129: further texts.
@@ -193,10 +194,10 @@ inline constexpr int kViewMenu = 143;           // "View"
 inline constexpr int kUnitsCommand = 144;       // "Millimetres / inches"
 inline constexpr int kSchemaCommand = 145;      // "Gauge schema"
 inline constexpr int kFilledDocumentNotOpened = 146;  // the filled copy could not be opened
-inline constexpr int kOpenFolder = 147;         // "Open folder"
-inline constexpr int kCopyPath = 148;           // "Copy path"
-inline constexpr int kSchemaPages = 149;        // "The gauge schema belongs to the pages ..."
-inline constexpr int kTemplateMissing = 150;    // "(missing)"
+inline constexpr int kOpenFolder = 147;               // "Open folder"
+inline constexpr int kCopyPath = 148;                 // "Copy path"
+inline constexpr int kSchemaPages = 149;              // "The gauge schema belongs to the pages ..."
+inline constexpr int kTemplateMissing = 150;          // "(missing)"
 
 // 160-209: fits in service (temperatures, inspection, press fit).
 inline constexpr int kInService = 160;
@@ -285,5 +286,10 @@ inline constexpr int kCurrent = 240;
 inline constexpr int kTools = 241;
 inline constexpr int kNoLinearGeneralToleranceAbove4000Mm = 242;
 inline constexpr int kClose = 243;
+
+// 256-263: file dialog filters and further texts.
+inline constexpr int kRtfDocumentsFilter = 256;  // "RTF documents (*.rtf)"
+inline constexpr int kTextFilesFilter = 257;     // "Text files (*.txt)"
+inline constexpr int kAllFilesFilter = 258;      // "All files (*)"
 
 }  // namespace kelvo::lang

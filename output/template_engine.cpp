@@ -7,11 +7,11 @@
 
 #include "i18n/language_keys.h"
 #include "i18n/message_texts.h"
-#include "platform/file_access.h"
 #include "output/print_list.h"
 #include "output/rtf_template.h"
-#include "platform/private_folder.h"
 #include "output/text_template.h"
+#include "platform/file_access.h"
+#include "platform/private_folder.h"
 
 namespace kelvo {
 namespace {

@@ -194,7 +194,7 @@ CAPTIONS = {
         "shaft_gauges": "Калибри за валове",
         "masters": "Установъчни пръстени и тапи",
         "workshop_gauges": "Работни калибри по ISO/R 1938, DIN 7150-2",
-        "spherical_gauges": "Сферични калибри-тапи по ISO/R 1938, DIN 7150-2",
+        "spherical_gauges": "Сферични калибри по ISO/R 1938, DIN 7150-2",
         "check_plugs": "Контролни калибри за калибри-скоби по ISO/R 1938, DIN 7150-2",
         "gauge_type": "Вид на калибъра",
         "go_plug": "Проходна тапа",
@@ -706,7 +706,7 @@ SERVICE_CAPTIONS = {
         "geometry entered). Empty: the In service page was not used.",
     },
     "de": {
-        "title_service": "Protokoll Betrieb: Passung bei Temperatur und Pressverband",
+        "title_service": "Passung im Betrieb: Temperatur und Pressverband",
         "at_20": "Bei 20 °C",
         "in_service": "Im Betrieb",
         "material": "Werkstoff",
@@ -727,10 +727,10 @@ SERVICE_CAPTIONS = {
         "safety": "Sicherheit gegen Fließen",
         "joining": "Fügetemperatur (Nabe erwärmt, Welle gekühlt)",
         "service_note": "Längen in mm. N: kein Wert (keine Messtemperatur oder Geometrie des "
-        "Pressverbands eingegeben). Leer: die Seite Im Betrieb wurde nicht benutzt.",
+        "Pressverbands eingegeben). Leer: Die Seite „Im Betrieb“ wurde nicht benutzt.",
     },
     "bg": {
-        "title_service": "Протокол за експлоатация: сглобка при температура и пресова сглобка",
+        "title_service": "Сглобка в експлоатация: температура и пресова сглобка",
         "at_20": "При 20 °C",
         "in_service": "В експлоатация",
         "material": "Материал",
@@ -746,13 +746,13 @@ SERVICE_CAPTIONS = {
         "torque": "Минимален предаван въртящ момент",
         "axial": "Минимална предавана осова сила",
         "press_in": "Максимална сила на запресоване",
-        "smoothing": "Загладяване",
+        "smoothing": "Заглаждане",
         "stress": "Еквивалентно напрежение (фон Мизес)",
         "safety": "Коефициент на сигурност срещу провлачане",
         "joining": "Температура на сглобяване (нагрята главина, охладен вал)",
         "service_note": "Дължините са в mm. N: няма стойност (не са въведени температура на "
-        "измерване или геометрия на пресовата сглобка). Празно: страницата В експлоатация не е "
-        "използвана.",
+        "измерване или геометрия на пресовата сглобка). Празно: страницата „В експлоатация“ "
+        "не е използвана.",
     },
 }
 

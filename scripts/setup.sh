@@ -8,7 +8,7 @@ packages=(
   libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libcli11-dev
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-tools-dev qt6-tools-dev-tools
-  libqt6svg6 qt6-qpa-plugins libgl1-mesa-dev
+  libqt6svg6 qt6-qpa-plugins qt6-translations-l10n libgl1-mesa-dev
   fonts-dejavu-core xvfb xauth xclip imagemagick x11-apps xdg-utils
   libreoffice-writer-nogui poppler-utils
   lintian desktop-file-utils appstream help2man

@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+# Every C++ file as the repo's .clang-format lays it out (clang-format 14, Debian 12).
+bash scripts/check_format.sh
 bash scripts/build.sh release
 # Every test has one of the labels fast, gui, integration (README): a test without one is named.
 if ctest --preset release -N -LE '^(fast|gui|integration)$' | grep 'Test *#'; then

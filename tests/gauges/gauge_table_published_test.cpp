@@ -16,6 +16,12 @@
 //      tolerances of [G] are named by these grades; the setting ring of DIN 2250-1
 //      has the tolerance class JS3 on its bore (named as the 1989 edition's class in the
 //      foreword of DIN 2250-1:2008-10), a tolerance of IT3.
+//  [E] GOST 21401-75 "Plain limit gauges for dimensions up to 500 mm. Required dimensions", a
+//      table of executive sizes of gauges for shafts (smallest size of new GO and NOT GO gauges,
+//      its upper deviation, the GO wear limit; 13 size ranges) whose values are those of the
+//      shaft class m6 of ISO 286-2: they give back the Z1, Y1, alpha1 and H1 of grade 6 typed
+//      below from [G] in every range, its sizes rounded to 0.5 µm towards the workpiece
+//      tolerance. A second copy of those lines, compared by hand, not by this test.
 //
 // Not found in a published copy (searched: standards' excerpts, handbooks, teaching manuals,
 // gauge makers' catalogues, open-source code, in Russian, German, English, Chinese and Polish):

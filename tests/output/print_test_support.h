@@ -14,8 +14,8 @@
 
 #include "output/print_job.h"
 #include "output/print_record_set.h"
-#include "test_environment.h"
 #include "output/service_print_fields.h"
+#include "test_environment.h"
 
 namespace kelvo::test {
 
