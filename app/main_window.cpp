@@ -31,6 +31,7 @@
 #include "i18n/language_keys.h"
 #include "i18n/language_state.h"
 #include "model/fit_selection.h"
+#include "model/schema_command.h"
 
 // The pictures are compiled into the window library; a static library must register them.
 static void InitIconResources() {
@@ -283,7 +284,7 @@ void TfrmZuzivOdi::applyWindowTexts() {
     actCopy_->setToolTip(LangQ(lang::kCopy));
     actUnits_->setToolTip(LangQ(lang::kValuesAndTolerancesIn) +
                           ToQString(model_.NoteUnit()).chopped(1));
-    actSchema_->setToolTip(resultPages_->tabText(resultPages_->currentIndex()));
+    showSchemaCommand();
     // The key names as the keyboard of the language labels them ("Strg+Q" in German).
     const auto withKeys = [](const QString& text, const QAction* action) {
         return text + QStringLiteral(" (") + action->shortcut().toString(QKeySequence::NativeText) +
@@ -299,6 +300,12 @@ void TfrmZuzivOdi::applyWindowTexts() {
     applyMnemonics();
     applySidePanelWidth();
     RefreshDesignGrid();
+}
+
+void TfrmZuzivOdi::showSchemaCommand() {
+    const SchemaCommandState command = GaugeSchemaCommand(resultPages_->currentIndex());
+    actSchema_->setEnabled(command.Enabled);
+    actSchema_->setToolTip(ToQString(command.ToolTip));
 }
 
 void TfrmZuzivOdi::applyMnemonics() {

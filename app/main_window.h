@@ -106,6 +106,8 @@ class TfrmZuzivOdi : public QMainWindow, public ModelView {
     void connectCommands();
     void applyWindowTexts();
     void applyMnemonics();
+    // The gauge schema command is enabled on the pages whose schema it draws (model rule).
+    void showSchemaCommand();
     void showLanguageFlag(int languageNumber);
     // The nominal field's mark and the note line.
     void showFeedback();

@@ -147,6 +147,7 @@ void TfrmZuzivOdi::connectCommands() {
             &PrintListLite::showTemplateDialog);
     connect(actSchema_, &QAction::triggered, this,
             [this] { ShowGaugeSchema(this, model_, resultPages_->currentIndex()); });
+    connect(resultPages_, &QTabWidget::currentChanged, this, &TfrmZuzivOdi::showSchemaCommand);
     connect(actHelp_, &QAction::triggered, this,
             [this] { ShowHelpTopic(this, HelpTopicKind::Start); });
     connect(actAbout_, &QAction::triggered, this, [this] { ShowAboutWindow(this); });

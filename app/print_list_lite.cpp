@@ -9,11 +9,14 @@
 #include <QToolButton>
 
 #include "app/data_location.h"
+#include "app/document_not_opened_box.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/print_services.h"
 #include "app/qt_text.h"
 #include "app/template_dialog.h"
+#include "i18n/language_keys.h"
+#include "i18n/message_texts.h"
 #include "i18n/settings.h"
 #include "output/print_record.h"
 
@@ -35,6 +38,17 @@ PrintListLite::PrintListLite(QWidget* owner, QMenu* menu, QToolButton* printButt
       opener_(desktopOpener_.get()),
       chooser_(dialogChooser_.get()) {
     connect(printButton_, &QToolButton::clicked, this, &PrintListLite::printDefault);
+    desktopOpener_->setLateFailureHandler([this](const std::filesystem::path& document,
+                                                 const std::string& reason) {
+        if (document == lastOutput_) {
+            showNotOpened(document, reason);
+            return;
+        }
+        // A template opened for editing from the template dialog.
+        QMessageBox::critical(
+            owner_, ToQString(PrintErrorCaption()),
+            ToQString(MessageText(lang::kDocumentNotOpened, {document.string()}) + " " + reason));
+    });
 }
 
 PrintListLite::~PrintListLite() = default;
@@ -92,17 +106,28 @@ void PrintListLite::printDefault() {
 PrintOutcome PrintListLite::print(const PrintListEntry& entry) {
     const PrintSetup setup{codes_, programFolder_, tempFolder_};
     PrintOutcome outcome = PrintEntry(entry.TemplatePath, setup, host_.get(), *opener_);
+    lastOutput_ = outcome.OutputPath;
     showMessages(outcome);
     return outcome;
 }
 
 void PrintListLite::showMessages(const PrintOutcome& outcome) {
     for (const PrintMessage& message : outcome.Messages) {
+        if (message.Kind == PrintMessageKind::NotOpened) {
+            showNotOpened(outcome.OutputPath, opener_->LastError());
+            continue;
+        }
         const QString caption = message.Kind == PrintMessageKind::Exception
                                     ? ToQString(PrintErrorCaption())
                                     : QApplication::applicationDisplayName();
         QMessageBox::critical(owner_, caption, ToQString(message.Text));
     }
+}
+
+void PrintListLite::showNotOpened(const std::filesystem::path& document,
+                                  const std::string& reason) {
+    DocumentNotOpenedBox box(document, reason, *opener_, owner_);
+    box.run();
 }
 
 void PrintListLite::showTemplateDialog() {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "output/print_list.h"
@@ -24,6 +25,7 @@ class MainWindowModel;
 class MainWindowPrintHost;
 class ServicePage;
 class SettingsStore;
+class DesktopDocumentOpener;
 class TemplateDialog;
 class TemplateFileChooser;
 
@@ -64,6 +66,8 @@ class PrintListLite : public QObject {
 
   private:
     void showMessages(const PrintOutcome& outcome);
+    // A filled copy that was saved but not opened: its path, its folder, the opener's reason.
+    void showNotOpened(const std::filesystem::path& document, const std::string& reason);
     void saveFromDialog(const TemplateDialog& dialog);
 
     QWidget* owner_;
@@ -73,9 +77,10 @@ class PrintListLite : public QObject {
     const MainWindowModel& model_;
     std::filesystem::path programFolder_;
     std::filesystem::path tempFolder_;
+    std::filesystem::path lastOutput_;  // the filled copy of the last print
     CodeTable codes_;
     std::unique_ptr<MainWindowPrintHost> host_;
-    std::unique_ptr<DocumentOpener> desktopOpener_;
+    std::unique_ptr<DesktopDocumentOpener> desktopOpener_;
     std::unique_ptr<TemplateFileChooser> dialogChooser_;
     DocumentOpener* opener_;
     TemplateFileChooser* chooser_;

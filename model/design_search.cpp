@@ -98,7 +98,7 @@ DesignSearchStatus RunDesignSearch(MainWindowModel& model, DesignPanelState& pan
     const double minEntry = ParseFieldNumber(model.DesignMinText);
     if (!LimitsInOrder(panel.DesignType, maxEntry, minEntry)) {
         if (view != nullptr) {
-            view->ShowMessage(LangText(lang::kUpperLimitMustExceedLowerLimit));
+            view->ShowMessage(DesignOrderMessage(panel.DesignType));
         }
         return DesignSearchStatus::LimitsOutOfOrder;
     }
