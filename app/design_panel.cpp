@@ -226,6 +226,7 @@ void DesignPanelWidget::refreshFromModel() {
     if (edMinV_->text() != ToQString(model_.DesignMinText)) {
         edMinV_->setText(ToQString(model_.DesignMinText));
     }
+    FollowNominalSize(panel_, model_.NominalSize);
     drgrDesign_->setGridGeometry(DesignGridGeometry(panel_));
     drgrDesign_->setHighlightedRow(panel_.SelectedRow);
     drgrDesign_->update();

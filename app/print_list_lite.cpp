@@ -70,14 +70,18 @@ void PrintListLite::setFileChooser(TemplateFileChooser* chooser) {
 }
 
 void PrintListLite::rebuildMenu() {
+    showEntries(LoadPrintList(PrintListLocationFor(programFolder_)));
+}
+
+void PrintListLite::showEntries(std::vector<PrintListEntry> list) {
     for (QAction* action : entryActions_) {
         menu_->removeAction(action);
         action->deleteLater();
     }
     entryActions_.clear();
     const int storedDefault = Settings(store_).DefaultTemplateIndex();
-    menuEntries_ =
-        EntriesWithTemplates(LoadPrintList(PrintListLocationFor(programFolder_)), programFolder_);
+    listEntries_ = std::move(list);
+    menuEntries_ = EntriesWithTemplates(listEntries_, programFolder_);
     defaultIndex_ = ResolveDefaultIndex(storedDefault, menuEntries_.size());
     QAction* before = menu_->actions().value(0);
     for (std::size_t index = 0; index < menuEntries_.size(); ++index) {
@@ -133,8 +137,10 @@ void PrintListLite::showNotOpened(const std::filesystem::path& document,
 void PrintListLite::showTemplateDialog() {
     const auto* window = qobject_cast<const TfrmZuzivOdi*>(owner_);
     const QStringList texts = window != nullptr ? window->printListTexts() : QStringList();
+    // Every entry of the list, those whose template is missing marked in the dialog.
     TemplateDialog dialog(
-        menuEntries_, defaultIndex_, programFolder_, texts,
+        listEntries_, ListIndexOfMenuEntry(listEntries_, defaultIndex_, programFolder_),
+        programFolder_, texts,
         {*chooser_, *opener_, [this] { ShowHelpTopic(owner_, HelpTopicKind::Print); }}, owner_);
     emit templateDialogOpened(&dialog);
     if (dialog.exec() == QDialog::Accepted) {
@@ -143,18 +149,20 @@ void PrintListLite::showTemplateDialog() {
 }
 
 void PrintListLite::saveFromDialog(const TemplateDialog& dialog) {
-    // Entries whose template is away for now (an unplugged drive) are not shown in the
-    // dialog; they are written back so that OK does not cost the user them.
-    const PrintListLocation location = PrintListLocationFor(programFolder_);
-    const PrintListSaveResult saved = SavePrintList(
-        location, EntriesToSave(dialog.entries(), LoadPrintList(location), programFolder_));
+    // The dialog holds every entry of the list: those the user kept are written as they stand,
+    // missing templates included.
+    const PrintListSaveResult saved =
+        SavePrintList(PrintListLocationFor(programFolder_), dialog.entries());
     if (!saved.Ok()) {
         QMessageBox::critical(owner_, ToQString(PrintErrorCaption()), ToQString(saved.Error));
     }
-    if (dialog.defaultIndex() >= 0) {
-        Settings(store_).WriteDefaultTemplateIndex(dialog.defaultIndex());
+    const int menuDefault =
+        MenuIndexOfListEntry(dialog.entries(), dialog.defaultIndex(), programFolder_);
+    if (menuDefault >= 0) {
+        Settings(store_).WriteDefaultTemplateIndex(menuDefault);
     }
-    rebuildMenu();
+    // The menu shows what the user just confirmed, even when the list file could not take it.
+    showEntries(dialog.entries());
 }
 
 }  // namespace kelvo

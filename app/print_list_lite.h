@@ -65,6 +65,8 @@ class PrintListLite : public QObject {
     void templateDialogOpened(TemplateDialog* dialog);
 
   private:
+    // The menu built from `list` (its entries with a template file), the default from the store.
+    void showEntries(std::vector<PrintListEntry> list);
     void showMessages(const PrintOutcome& outcome);
     // A filled copy that was saved but not opened: its path, its folder, the opener's reason.
     void showNotOpened(const std::filesystem::path& document, const std::string& reason);
@@ -84,6 +86,7 @@ class PrintListLite : public QObject {
     std::unique_ptr<TemplateFileChooser> dialogChooser_;
     DocumentOpener* opener_;
     TemplateFileChooser* chooser_;
+    std::vector<PrintListEntry> listEntries_;  // the whole list, missing templates included
     std::vector<PrintListEntry> menuEntries_;
     std::vector<QAction*> entryActions_;
     int defaultIndex_ = -1;

@@ -334,6 +334,61 @@ class PrintListTest : public QObject {
         QVERIFY(!actions[0]->font().bold());
     }
 
+    // An entry whose template is missing is listed, marked and greyed, so that the user can
+    // remove it; one not removed is written back as it stands. After OK the menu holds the
+    // dialog's entries with a template, the default mark on the same entry as before.
+    void theDialogListsAMissingTemplateMarkedAndOkRebuildsTheMenu_data() {
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("removed") << true;
+        QTest::newRow("kept") << false;
+    }
+
+    void theDialogListsAMissingTemplateMarkedAndOkRebuildsTheMenu() {
+        QFETCH(bool, remove);
+        fs::remove(programFolder_ / "templates" / "inspection_sheet_de.rtf");
+        // The default is the fourth menu entry: the fifth of the list, the second one missing.
+        QVERIFY(Settings(*started_.store).WriteDefaultTemplateIndex(3));
+        list_->rebuildMenu();
+        QCOMPARE(started_.window->printMenu()->actions()[3]->text(),
+                 QStringLiteral("Prüfprotokoll Werkstück (Deutsch)"));
+        runDialog(true, [this, remove](TemplateDialog* dialog) {
+            auto* list = dialog->findChild<QListWidget*>("lbTemplates");
+            QCOMPARE(list->count(), 12);
+            QCOMPARE(list->item(1)->text(), QStringLiteral("Prüfprotokoll (Deutsch) (missing)"));
+            QCOMPARE(list->item(2)->text(), QStringLiteral("Протокол за контрол (български)"));
+            QVERIFY(list->item(1)->foreground() != list->item(2)->foreground());
+            QCOMPARE(dialog->defaultIndex(), 4);
+            QVERIFY(list->item(4)->font().bold());
+            dialog->select(1);
+            QVERIFY(dialog->findChild<QPushButton*>("btnDelete")->isEnabled());
+            QVERIFY(!dialog->findChild<QPushButton*>("btnDefault")->isEnabled());
+            QVERIFY(!dialog->findChild<QPushButton*>("btnEdit")->isEnabled());
+            if (remove) {
+                clickIn(dialog, "btnDelete");
+            }
+            // A renamed entry shows under its new name in the menu at once.
+            dialog->select(remove ? 4 : 5);
+            TypeInto(dialog->findChild<QLineEdit*>("edName"), QStringLiteral("Renamed"));
+        });
+        const std::vector<PrintListEntry> saved =
+            LoadPrintList(PrintListLocationFor(programFolder_));
+        QCOMPARE(saved.size(), remove ? std::size_t{11} : std::size_t{12});
+        if (!remove) {
+            QCOMPARE(saved[1].Name, std::string("Prüfprotokoll (Deutsch)"));
+            QCOMPARE(saved[1].TemplatePath,
+                     std::string("$(KELVO)\\templates\\inspection_sheet_de.rtf"));
+        }
+        QCOMPARE(saved[1].Name, remove ? std::string("Протокол за контрол (български)")
+                                       : std::string("Prüfprotokoll (Deutsch)"));
+        const QList<QAction*> actions = started_.window->printMenu()->actions();
+        QCOMPARE(actions.size(), 11 + 2);
+        QCOMPARE(actions[1]->text(), QStringLiteral("Протокол за контрол (български)"));
+        QCOMPARE(actions[4]->text(), QStringLiteral("Renamed"));
+        QCOMPARE(list_->defaultIndex(), 3);
+        QVERIFY(actions[3]->font().bold());
+        QCOMPARE(Settings(*started_.store).DefaultTemplateIndex(), 3);
+    }
+
     void cancelChangesNothing() {
         const std::string before = ReadFile(programFolder_ / "zuzivodi.pls");
         chooser_.answer = {PathText(programFolder_ / "templates" / "fit_report_de.txt")};
