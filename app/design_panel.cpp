@@ -226,9 +226,10 @@ void DesignPanelWidget::refreshFromModel() {
     if (edMinV_->text() != ToQString(model_.DesignMinText)) {
         edMinV_->setText(ToQString(model_.DesignMinText));
     }
+    FollowNominalSize(panel_, model_.NominalSize);
     drgrDesign_->setGridGeometry(DesignGridGeometry(panel_));
     drgrDesign_->setHighlightedRow(panel_.SelectedRow);
-    drgrDesign_->update();
+    drgrDesign_->refresh();
 }
 
 void DesignPanelWidget::runSearch() {
@@ -280,7 +281,7 @@ void DesignPanelWidget::applyWindowTexts() {
     ReplaceComboItems(cbPart_, ResultLimitItemTexts());
     lblMax_->setText(ToQString(MaxFieldCaption(panel_.DesignType)));
     lblMin_->setText(ToQString(MinFieldCaption(panel_.DesignType)));
-    drgrDesign_->update();
+    drgrDesign_->refresh();
 }
 
 }  // namespace kelvo

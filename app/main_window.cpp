@@ -228,6 +228,8 @@ void TfrmZuzivOdi::createCentralArea() {
     leftLayout->addWidget(inputArea_);
     leftLayout->addWidget(resultPages_, 1);
     leftLayout->addWidget(lblNote_);
+    mainColumnWidth_ = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    leftLayout->addItem(mainColumnWidth_);
 
     sideArea_ = new QStackedWidget;
     sideArea_->setObjectName(QStringLiteral("PageControl2"));
@@ -364,8 +366,11 @@ void TfrmZuzivOdi::applySidePanelWidth() {
     const int narrow = narrowWidth();
     const QMargins margins = centralWidget()->layout()->contentsMargins();
     // Minimum widths: the main column takes the extra width of a wider window, the side panel
-    // keeps its width.
-    mainColumn_->setMinimumWidth(narrow - margins.left() - margins.right());
+    // keeps its width. The main column is at least as wide as designed and as its pages need
+    // (longer texts in another language widen it).
+    mainColumnWidth_->changeSize(narrow - margins.left() - margins.right(), 0, QSizePolicy::Minimum,
+                                 QSizePolicy::Fixed);
+    mainColumn_->layout()->invalidate();
     const int designedNarrow = static_cast<int>(std::lround(kNarrowWidthPx * scale));
     switch (sidePanel_) {
         case SidePanel::None:

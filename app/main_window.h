@@ -17,6 +17,7 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
+class QSpacerItem;
 class QStackedWidget;
 class QToolButton;
 
@@ -132,6 +133,8 @@ class TfrmZuzivOdi : public QMainWindow, public ModelView {
     ResultPages* resultPages_ = nullptr;
     QLabel* lblNote_ = nullptr;
     QWidget* mainColumn_ = nullptr;
+    // Holds the main column at least at its designed width; its content may make it wider.
+    QSpacerItem* mainColumnWidth_ = nullptr;
     QStackedWidget* sideArea_ = nullptr;
     StandardFitsPanelWidget* standardFits_ = nullptr;
     DesignPanelWidget* designPanel_ = nullptr;

@@ -176,6 +176,7 @@ bool TfrmZuzivOdi::eventFilter(QObject* watched, QEvent* event) {
 
 void TfrmZuzivOdi::RefreshViews() {
     resultPages_->refresh();
+    designPanel_->refreshFromModel();
     if (standardFits_->isVisible()) {
         standardFits_->refreshLook();
     }

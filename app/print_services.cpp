@@ -49,6 +49,9 @@ bool DesktopDocumentOpener::Open(const std::filesystem::path& document) {
                     lateFailure_(document, MessageText(lang::kNoDesktopApplication));
                 }
             });
+        // Nobody reads what the opener and the application it starts write.
+        process->setStandardOutputFile(QProcess::nullDevice());
+        process->setStandardErrorFile(QProcess::nullDevice());
         process->start(program_, {path});
         if (process->waitForStarted()) {
             return true;

@@ -95,6 +95,12 @@ void ClearDesignResults(DesignPanelState& panel) {
     panel.SelectedRow = 1;
 }
 
+void FollowNominalSize(DesignPanelState& panel, double nominalMm) {
+    if (nominalMm != panel.SearchedSizeMm) {
+        ClearDesignResults(panel);
+    }
+}
+
 void OpenDesignPanel(DesignPanelState& panel, MainWindowModel& model) {
     ChooseApplicationArea(panel, 0, model.NominalSize);
     ChooseDesignBasis(panel, DesignBasisKind::HoleBasis, model.NominalSize);

@@ -91,6 +91,7 @@ struct DesignPanelState {
 
     // The result grid as the last search left it.
     std::size_t ShownResults = 0;  // data rows holding a record
+    double SearchedSizeMm = 0;     // the nominal size the records were found at
     int SelectedRow = 1;           // grid row; row 0 is the header
 };
 
@@ -112,6 +113,10 @@ std::string MinFieldCaption(FitType type);
 // window and would change the user's fit at every keystroke. The result count is no search input:
 // it applies to the next search.
 void ClearDesignResults(DesignPanelState& panel);
+
+// The records hold the extremes at the size of their search: at another nominal size the list is
+// emptied as for a change of a search input.
+void FollowNominalSize(DesignPanelState& panel, double nominalMm);
 
 // Opening the panel: area 0, hole basis, clearance (captions set, both fields 0).
 void OpenDesignPanel(DesignPanelState& panel, MainWindowModel& model);

@@ -142,8 +142,8 @@ class SidePanelsTest : public QObject {
         QCOMPARE(started_.window->focusWidget(), started_.find<QLineEdit>(qPrintable(lastField)));
     }
 
-    // After a search, a change of the fit type, the basis or a limit empties the list at once: no
-    // record stands under captions or inputs it was not searched for.
+    // After a search, a change of the fit type, the basis, a limit or the nominal size empties the
+    // list at once: no record stands under captions or inputs it was not searched for.
     void designInputChangeEmptiesTheResultList_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("item");  // for a selector; -1 types into a field
@@ -152,6 +152,7 @@ class SidePanelsTest : public QObject {
         QTest::newRow("basis") << "cbDSystem" << 1 << "Max. clear.";
         QTest::newRow("max limit") << "edMaxV" << -1 << "Max. clear.";
         QTest::newRow("min limit") << "edMinV" << -1 << "Max. clear.";
+        QTest::newRow("nominal size") << "edNominal" << -1 << "Max. clear.";
     }
 
     void designInputChangeEmptiesTheResultList() {
@@ -178,7 +179,8 @@ class SidePanelsTest : public QObject {
         QCOMPARE(QString::fromStdString(grid->cellAt(1, 1).Caption), QString());
         QCOMPARE(QString::fromStdString(grid->cellAt(0, 1).Caption), maxCaption);
         // The window's fit stays as the search left it.
-        QCOMPARE(started_.value("drgrDanni", 10, 0), fit);
+        QCOMPARE(started_.value("drgrDanni", 10, 0).section(QLatin1Char(' '), 1),
+                 fit.section(QLatin1Char(' '), 1));
     }
 
   private:

@@ -255,9 +255,9 @@ TEST_F(DesignSearchTest, LimitsOutOfOrderNameTheFieldsAndPointAtTheOneEditedLast
               "„Max. Spiel“ darf nicht kleiner als „Min. Spiel“ sein!");
 }
 
-// Old records never stand under new inputs: after a search, each change of a search input leaves
-// an empty list (its captions follow the new type), while the result count waits for the next
-// search.
+// Old records never stand under new inputs: after a search, each change of a search input or of
+// the nominal size leaves an empty list (its captions follow the new type), while the result
+// count waits for the next search.
 TEST_F(DesignSearchTest, EveryChangeOfASearchInputEmptiesTheList) {
     struct Case {
         std::string_view name;
@@ -297,10 +297,23 @@ TEST_F(DesignSearchTest, EveryChangeOfASearchInputEmptiesTheList) {
          true},
         {"standard only",
          [](DesignPanelState& p, MainWindowModel&) { ChooseStandardOnly(p, true); }, true},
+        {"nominal size",
+         [](DesignPanelState& p, MainWindowModel& m) {
+             m.OnNominalTextChanged("50");
+             FollowNominalSize(p, m.NominalSize);
+         },
+         true},
+        {"same nominal size",
+         [](DesignPanelState& p, MainWindowModel& m) {
+             m.OnNominalTextChanged("40.0");
+             FollowNominalSize(p, m.NominalSize);
+         },
+         false},
         {"result count", [](DesignPanelState& p, MainWindowModel&) { p.ResultLimit = 1; }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        model.OnNominalTextChanged("40");
         OpenDesignPanel(panel, model);
         Prepare(DesignBasisKind::HoleBasis, FitType::Clearance, "0.05", "0.02");
         ASSERT_EQ(Search(), DesignSearchStatus::Completed);
