@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QToolTip>
 #include <algorithm>
@@ -64,6 +65,22 @@ bool Wraps(const GridCell& cell) {
             break;
     }
     return false;
+}
+
+// A standard's designation ("DIN 2250:1989", "ISO/R 1938", "ISO 286-2") is one word to a reader:
+// a wrapped header breaks before or after it, never between the body's name and its number.
+QString GluedDesignations(const QString& text) {
+    static const QRegularExpression designation(
+        QStringLiteral("\\b(ISO/R|ISO|DIN|EN|GOST|ГОСТ|БДС) (?=\\d)"));
+    QString glued = text;
+    glued.replace(designation, QStringLiteral("\\1\u00A0"));
+    return glued;
+}
+
+// The text of a cell as it is drawn: a wrapping cell keeps designations together.
+QString DrawnCaption(const GridCell& cell) {
+    const QString caption = ToQString(cell.Caption);
+    return Wraps(cell) ? GluedDesignations(caption) : caption;
 }
 
 // Lines `text` takes when wrapped at `width` pixels; more than kMaxWrappedLines when a word alone
@@ -240,9 +257,8 @@ int CellGridWidget::contentWidth(const std::vector<GridCell>& cells, const Layou
         int cellWidth = 0;
         switch (cell.Layout) {
             case CellLayout::Whole:
-                cellWidth =
-                    (Wraps(cell) ? WrappedWidth(metrics, ToQString(cell.Caption)) : caption) +
-                    2 * kTextPaddingPx;
+                cellWidth = (Wraps(cell) ? WrappedWidth(metrics, DrawnCaption(cell)) : caption) +
+                            2 * kTextPaddingPx;
                 break;
             case CellLayout::CaptionValue:
                 cellWidth = caption + 2 * kTextPaddingPx + parts.valuePart;
@@ -304,7 +320,7 @@ CellGridWidget::Layout CellGridWidget::computeLayout() const {
         }
         const int cellWidth =
             columnLeft(column + cell.ColumnSpan, atWidth) - columnLeft(column, atWidth);
-        if (QFontMetrics(CellFont(font(), cell.Bold)).horizontalAdvance(ToQString(cell.Caption)) >
+        if (QFontMetrics(CellFont(font(), cell.Bold)).horizontalAdvance(DrawnCaption(cell)) >
             cellWidth - 2 * kTextPaddingPx) {
             layout.rowLines[at / static_cast<std::size_t>(columns)] = kMaxWrappedLines;
         }
@@ -536,7 +552,7 @@ void CellGridWidget::paintCell(QPainter& painter, const Layout& layout, const QR
 
 std::vector<CellGridWidget::TextPlacement> CellGridWidget::placementsIn(
     const Layout& layout, const QRect& rect, const GridCell& cell) const {
-    const QString caption = ToQString(cell.Caption);
+    const QString caption = DrawnCaption(cell);
     const QString value = ToQString(cell.Value);
     const int rightAligned = Qt::AlignRight | Qt::AlignVCenter;
     std::vector<TextPlacement> texts;

@@ -21,6 +21,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -402,10 +403,46 @@ class TextFitTest : public QObject {
 
         grid.resize(grid.width() * 3, grid.height());
         QTRY_COMPARE(grid.cellRect(0, 0).height(), grid.rowHeight());
+    }
+
+    // A wrapped header breaks before or after a standard's designation, never inside it ("nach
+    // DIN" on one line, "2250:1989" on the next), at every width that needs two lines.
+    void aWrappedHeaderKeepsADesignationWhole() {
+        const GridGeometry geometry{1, 1, {}, 60, 4, false};
+        CellGridWidget grid(geometry, [](int, int) {
+            return HeaderCell("Einstellringe B, C, FC nach DIN 2250:1989");
+        });
+        grid.resize(grid.sizeHint());
+        const std::vector<CellGridWidget::TextPlacement> header = grid.textPlacements(0, 0);
+        QCOMPARE(header.size(), std::size_t{1});
+        QFont font = grid.font();
+        font.setBold(header[0].bold);
+        const QFontMetrics metrics(font);
+        for (int width = metrics.horizontalAdvance(header[0].text) - 1;
+             width > metrics.horizontalAdvance(QStringLiteral("2250:1989")); --width) {
+            const QStringList lines = WrappedLines(header[0].text, font, width);
+            QVERIFY2(!lines.first().endsWith(QStringLiteral("DIN")),
+                     qPrintable(QStringLiteral("at %1 px: %2").arg(width).arg(lines.join('|'))));
+        }
         QCOMPARE(grid.sizeHint().height(), 2 * grid.rowHeight() + 1);
     }
 
   private:
+    static QStringList WrappedLines(const QString& text, const QFont& font, int width) {
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        QStringList lines;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << text.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        return lines;
+    }
+
     using Walk = std::function<void(QWidget*, const QString&)>;
 
     static void walkMainWindow(TfrmZuzivOdi& window, const Walk& walk) {
