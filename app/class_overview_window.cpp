@@ -13,7 +13,7 @@
 #include <cmath>
 
 #include "app/qt_text.h"
-#include "model/designer_keys.h"
+#include "i18n/language_keys.h"
 
 namespace kelvo {
 namespace {
@@ -269,15 +269,15 @@ void ClassOverviewWindow::refresh() {
 }
 
 void ClassOverviewWindow::applyWindowTexts() {
-    setWindowTitle(LangQ(designer_key::kClassOverview));
-    side_->setItemText(0, LangQ(designer_key::kHoles));
-    side_->setItemText(1, LangQ(designer_key::kShafts));
-    gradesFrom_->setText(LangQ(designer_key::kGradesFrom));
-    gradesTo_->setText(LangQ(designer_key::kGradesTo));
+    setWindowTitle(LangQ(lang::kOverviewOfToleranceClasses));
+    side_->setItemText(0, LangQ(lang::kHoles));
+    side_->setItemText(1, LangQ(lang::kShafts));
+    gradesFrom_->setText(LangQ(lang::kGradesFromIt));
+    gradesTo_->setText(LangQ(lang::kToIt));
     legend_->setText(
-        QStringLiteral("\u25CF ") + LangQ(designer_key::kPreferred) +
+        QStringLiteral("\u25CF ") + LangQ(lang::kPreferred) +
         QStringLiteral("   <span style=\"color:%1\">\u25A0</span> ").arg(kCurrentColour.name()) +
-        LangQ(designer_key::kCurrent));
+        LangQ(lang::kCurrent));
 }
 
 }  // namespace kelvo

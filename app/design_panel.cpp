@@ -132,24 +132,39 @@ void DesignPanelWidget::connectControls() {
         ChooseApplicationArea(panel_, area, model_.NominalSize);
         showState();
     });
-    connect(cbDVon_, &QComboBox::activated, this,
-            [this] { panel_.GradeFrom = ToUtf8(cbDVon_->currentText()); });
-    connect(cbDBis_, &QComboBox::activated, this,
-            [this] { panel_.GradeTo = ToUtf8(cbDBis_->currentText()); });
+    connect(cbDVon_, &QComboBox::activated, this, [this] {
+        ChooseGradeFrom(panel_, ToUtf8(cbDVon_->currentText()));
+        refreshFromModel();
+    });
+    connect(cbDBis_, &QComboBox::activated, this, [this] {
+        ChooseGradeTo(panel_, ToUtf8(cbDBis_->currentText()));
+        refreshFromModel();
+    });
     connect(cbDSystem_, &QComboBox::activated, this, [this](int basis) {
         ChooseDesignBasis(panel_, static_cast<DesignBasisKind>(basis), model_.NominalSize);
         showState();
     });
-    connect(cbDSgl_, &QComboBox::activated, this, [this](int index) { panel_.GivenClass = index; });
+    connect(cbDSgl_, &QComboBox::activated, this, [this](int index) {
+        ChooseGivenClass(panel_, index);
+        refreshFromModel();
+    });
     connect(cbDType_, &QComboBox::activated, this, [this](int type) {
         ChooseDesignType(panel_, static_cast<FitType>(type), model_);
         showState();
     });
-    connect(edMaxV_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { model_.OnDesignLimitEdited(true, ToUtf8(text)); });
-    connect(edMinV_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { model_.OnDesignLimitEdited(false, ToUtf8(text)); });
-    connect(chbDSel_, &QCheckBox::toggled, this, [this](bool on) { panel_.StandardOnly = on; });
+    connect(edMaxV_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        EditDesignLimit(panel_, model_, DesignLimitField::Max, ToUtf8(text));
+        refreshFromModel();
+    });
+    connect(edMinV_, &QLineEdit::textEdited, this, [this](const QString& text) {
+        EditDesignLimit(panel_, model_, DesignLimitField::Min, ToUtf8(text));
+        refreshFromModel();
+    });
+    // A user's click; the stored value set at the start (setStandardOnly) is no change of input.
+    connect(chbDSel_, &QCheckBox::clicked, this, [this](bool on) {
+        ChooseStandardOnly(panel_, on);
+        refreshFromModel();
+    });
     connect(cbPart_, &QComboBox::activated, this,
             [this](int index) { panel_.ResultLimit = index; });
     connect(btnShow_, &QPushButton::clicked, this, &DesignPanelWidget::runSearch);
@@ -211,15 +226,25 @@ void DesignPanelWidget::refreshFromModel() {
     if (edMinV_->text() != ToQString(model_.DesignMinText)) {
         edMinV_->setText(ToQString(model_.DesignMinText));
     }
+    FollowNominalSize(panel_, model_.NominalSize);
     drgrDesign_->setGridGeometry(DesignGridGeometry(panel_));
     drgrDesign_->setHighlightedRow(panel_.SelectedRow);
-    drgrDesign_->update();
+    drgrDesign_->refresh();
 }
 
 void DesignPanelWidget::runSearch() {
     // The search button holds the focus while the candidates are calculated.
     btnShow_->setFocus();
-    RunDesignSearch(model_, panel_, &view_);
+    if (RunDesignSearch(model_, panel_, &view_) == DesignSearchStatus::LimitsOutOfOrder) {
+        // The signs may have been normalised into the fields; the user corrects the field
+        // edited last.
+        refreshFromModel();
+        QLineEdit* field =
+            DesignFieldToCorrect(panel_) == DesignLimitField::Max ? edMaxV_ : edMinV_;
+        field->setFocus(Qt::OtherFocusReason);
+        field->selectAll();
+        return;
+    }
     refreshFromModel();
     gridArea_->verticalScrollBar()->setValue(0);
     drgrDesign_->setFocus();
@@ -256,7 +281,7 @@ void DesignPanelWidget::applyWindowTexts() {
     ReplaceComboItems(cbPart_, ResultLimitItemTexts());
     lblMax_->setText(ToQString(MaxFieldCaption(panel_.DesignType)));
     lblMin_->setText(ToQString(MinFieldCaption(panel_.DesignType)));
-    drgrDesign_->update();
+    drgrDesign_->refresh();
 }
 
 }  // namespace kelvo

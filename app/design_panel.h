@@ -34,7 +34,8 @@ class DesignPanelWidget : public QWidget {
     int resultLimit() const { return panel_.ResultLimit; }
     bool standardOnly() const { return panel_.StandardOnly; }
 
-    // The limit fields follow the model (after a unit switch); the grid is repainted.
+    // The limit fields follow the model (after a unit switch); the grid is repainted, emptied when
+    // the nominal size is no longer the one its records were found at.
     void refreshFromModel();
     void applyWindowTexts();
 

@@ -17,7 +17,7 @@
 #include "app/main_window.h"
 #include "app/qt_text.h"
 #include "app/result_pages.h"
-#include "model/designer_keys.h"
+#include "i18n/language_keys.h"
 #include "model/model_callouts.h"
 
 namespace kelvo {
@@ -211,16 +211,16 @@ void DesignerTools::rebuildHistoryMenu() {
 }
 
 void DesignerTools::applyWindowTexts() {
-    copyAsMenu_->setTitle(LangQ(designer_key::kCopyAs));
+    copyAsMenu_->setTitle(LangQ(lang::kCopyAs));
     for (std::size_t i = 0; i < kCalloutForms.size(); ++i) {
         copyActions_[i]->setText(LangQ(CalloutFormTextKey(kCalloutForms[i])));
     }
-    toolsMenu_->setTitle(QStringLiteral("&") + LangQ(designer_key::kTools));
-    overviewAction_->setText(LangQ(designer_key::kClassOverview) + QStringLiteral("\u2026"));
-    generalAction_->setText(LangQ(designer_key::kGeneralTolerances) + QStringLiteral("\u2026"));
-    previousFit_->setText(LangQ(designer_key::kPreviousFit));
-    nextFit_->setText(LangQ(designer_key::kNextFit));
-    historyButton_->setToolTip(LangQ(designer_key::kRecentFits));
+    toolsMenu_->setTitle(QStringLiteral("&") + LangQ(lang::kTools));
+    overviewAction_->setText(LangQ(lang::kOverviewOfToleranceClasses) + QStringLiteral("\u2026"));
+    generalAction_->setText(LangQ(lang::kGeneralTolerances) + QStringLiteral("\u2026"));
+    previousFit_->setText(LangQ(lang::kPreviousFit));
+    nextFit_->setText(LangQ(lang::kNextFit));
+    historyButton_->setToolTip(LangQ(lang::kRecentFits));
     rebuildHistoryMenu();  // the non-standard entries carry a language text
     if (overview_ != nullptr) {
         overview_->applyWindowTexts();

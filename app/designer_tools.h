@@ -8,8 +8,8 @@
 #include <array>
 
 #include "design/drawing_callouts.h"
-#include "i18n/settings_store.h"
 #include "model/fit_history.h"
+#include "settings/settings_store.h"
 
 class QAction;
 class QMenu;

@@ -12,7 +12,7 @@
 
 #include "app/input_area.h"
 #include "app/qt_text.h"
-#include "model/designer_keys.h"
+#include "i18n/language_keys.h"
 
 namespace kelvo {
 
@@ -74,7 +74,7 @@ GeneralToleranceDialog::GeneralToleranceDialog(char decimalSeparator, QWidget* p
 }
 
 void GeneralToleranceDialog::applyWindowTexts() {
-    setWindowTitle(LangQ(designer_key::kGeneralTolerances));
+    setWindowTitle(LangQ(lang::kGeneralTolerances));
     for (const GeneralClass generalClass : kGeneralClasses) {
         class_->setItemText(static_cast<int>(generalClass),
                             LangQ(GeneralClassTextKey(generalClass)));
@@ -82,9 +82,9 @@ void GeneralToleranceDialog::applyWindowTexts() {
     for (const GeneralKind kind : kGeneralKinds) {
         kind_->setItemText(static_cast<int>(kind), LangQ(GeneralKindTextKey(kind)));
     }
-    classLabel_->setText(LangQ(designer_key::kToleranceClass));
-    deviationLabel_->setText(LangQ(designer_key::kPermissibleDeviation));
-    close_->setText(LangQ(designer_key::kClose));
+    classLabel_->setText(LangQ(lang::kToleranceClass));
+    deviationLabel_->setText(LangQ(lang::kPermissibleDeviation));
+    close_->setText(LangQ(lang::kClose));
     update();
 }
 
@@ -93,8 +93,8 @@ void GeneralToleranceDialog::update() {
     page_.Class = static_cast<GeneralClass>(std::max(0, class_->currentIndex()));
     page_.Kind = static_cast<GeneralKind>(std::max(0, kind_->currentIndex()));
     page_.Update();
-    sizeLabel_->setText(LangQ(page_.Kind == GeneralKind::Angle ? designer_key::kShorterSideMm
-                                                               : designer_key::kSizeMm));
+    sizeLabel_->setText(
+        LangQ(page_.Kind == GeneralKind::Angle ? lang::kShorterSideMm : lang::kSizeMm));
     result_->setText(ToQString(page_.ResultText()));
     fillTable();
 }
@@ -132,7 +132,7 @@ void GeneralToleranceDialog::fillTable() {
             table_->setItem(row, column, item);
         }
     }
-    table_->setToolTip(LangQ(designer_key::kSizeRangeMm));
+    table_->setToolTip(LangQ(lang::kSizeRangeMm));
 }
 
 }  // namespace kelvo

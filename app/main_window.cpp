@@ -31,6 +31,7 @@
 #include "i18n/language_keys.h"
 #include "i18n/language_state.h"
 #include "model/fit_selection.h"
+#include "model/schema_command.h"
 
 // The pictures are compiled into the window library; a static library must register them.
 static void InitIconResources() {
@@ -227,6 +228,8 @@ void TfrmZuzivOdi::createCentralArea() {
     leftLayout->addWidget(inputArea_);
     leftLayout->addWidget(resultPages_, 1);
     leftLayout->addWidget(lblNote_);
+    mainColumnWidth_ = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    leftLayout->addItem(mainColumnWidth_);
 
     sideArea_ = new QStackedWidget;
     sideArea_->setObjectName(QStringLiteral("PageControl2"));
@@ -283,7 +286,7 @@ void TfrmZuzivOdi::applyWindowTexts() {
     actCopy_->setToolTip(LangQ(lang::kCopy));
     actUnits_->setToolTip(LangQ(lang::kValuesAndTolerancesIn) +
                           ToQString(model_.NoteUnit()).chopped(1));
-    actSchema_->setToolTip(resultPages_->tabText(resultPages_->currentIndex()));
+    showSchemaCommand();
     // The key names as the keyboard of the language labels them ("Strg+Q" in German).
     const auto withKeys = [](const QString& text, const QAction* action) {
         return text + QStringLiteral(" (") + action->shortcut().toString(QKeySequence::NativeText) +
@@ -299,6 +302,12 @@ void TfrmZuzivOdi::applyWindowTexts() {
     applyMnemonics();
     applySidePanelWidth();
     RefreshDesignGrid();
+}
+
+void TfrmZuzivOdi::showSchemaCommand() {
+    const SchemaCommandState command = GaugeSchemaCommand(resultPages_->currentIndex());
+    actSchema_->setEnabled(command.Enabled);
+    actSchema_->setToolTip(ToQString(command.ToolTip));
 }
 
 void TfrmZuzivOdi::applyMnemonics() {
@@ -357,8 +366,11 @@ void TfrmZuzivOdi::applySidePanelWidth() {
     const int narrow = narrowWidth();
     const QMargins margins = centralWidget()->layout()->contentsMargins();
     // Minimum widths: the main column takes the extra width of a wider window, the side panel
-    // keeps its width.
-    mainColumn_->setMinimumWidth(narrow - margins.left() - margins.right());
+    // keeps its width. The main column is at least as wide as designed and as its pages need
+    // (longer texts in another language widen it).
+    mainColumnWidth_->changeSize(narrow - margins.left() - margins.right(), 0, QSizePolicy::Minimum,
+                                 QSizePolicy::Fixed);
+    mainColumn_->layout()->invalidate();
     const int designedNarrow = static_cast<int>(std::lround(kNarrowWidthPx * scale));
     switch (sidePanel_) {
         case SidePanel::None:

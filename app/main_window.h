@@ -8,15 +8,16 @@
 #include <QStringList>
 #include <array>
 
-#include "i18n/settings.h"
-#include "i18n/settings_store.h"
 #include "i18n/window_texts.h"
 #include "model/main_model.h"
+#include "settings/settings.h"
+#include "settings/settings_store.h"
 
 class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
+class QSpacerItem;
 class QStackedWidget;
 class QToolButton;
 
@@ -106,6 +107,8 @@ class TfrmZuzivOdi : public QMainWindow, public ModelView {
     void connectCommands();
     void applyWindowTexts();
     void applyMnemonics();
+    // The gauge schema command is enabled on the pages whose schema it draws (model rule).
+    void showSchemaCommand();
     void showLanguageFlag(int languageNumber);
     // The nominal field's mark and the note line.
     void showFeedback();
@@ -130,6 +133,8 @@ class TfrmZuzivOdi : public QMainWindow, public ModelView {
     ResultPages* resultPages_ = nullptr;
     QLabel* lblNote_ = nullptr;
     QWidget* mainColumn_ = nullptr;
+    // Holds the main column at least at its designed width; its content may make it wider.
+    QSpacerItem* mainColumnWidth_ = nullptr;
     QStackedWidget* sideArea_ = nullptr;
     StandardFitsPanelWidget* standardFits_ = nullptr;
     DesignPanelWidget* designPanel_ = nullptr;

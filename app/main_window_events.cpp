@@ -147,6 +147,7 @@ void TfrmZuzivOdi::connectCommands() {
             &PrintListLite::showTemplateDialog);
     connect(actSchema_, &QAction::triggered, this,
             [this] { ShowGaugeSchema(this, model_, resultPages_->currentIndex()); });
+    connect(resultPages_, &QTabWidget::currentChanged, this, &TfrmZuzivOdi::showSchemaCommand);
     connect(actHelp_, &QAction::triggered, this,
             [this] { ShowHelpTopic(this, HelpTopicKind::Start); });
     connect(actAbout_, &QAction::triggered, this, [this] { ShowAboutWindow(this); });
@@ -175,6 +176,7 @@ bool TfrmZuzivOdi::eventFilter(QObject* watched, QEvent* event) {
 
 void TfrmZuzivOdi::RefreshViews() {
     resultPages_->refresh();
+    designPanel_->refreshFromModel();
     if (standardFits_->isVisible()) {
         standardFits_->refreshLook();
     }

@@ -9,13 +9,16 @@
 #include <QToolButton>
 
 #include "app/data_location.h"
+#include "app/document_not_opened_box.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/print_services.h"
 #include "app/qt_text.h"
 #include "app/template_dialog.h"
-#include "i18n/settings.h"
+#include "i18n/language_keys.h"
+#include "i18n/message_texts.h"
 #include "output/print_record.h"
+#include "settings/settings.h"
 
 namespace kelvo {
 
@@ -35,6 +38,17 @@ PrintListLite::PrintListLite(QWidget* owner, QMenu* menu, QToolButton* printButt
       opener_(desktopOpener_.get()),
       chooser_(dialogChooser_.get()) {
     connect(printButton_, &QToolButton::clicked, this, &PrintListLite::printDefault);
+    desktopOpener_->setLateFailureHandler([this](const std::filesystem::path& document,
+                                                 const std::string& reason) {
+        if (document == lastOutput_) {
+            showNotOpened(document, reason);
+            return;
+        }
+        // A template opened for editing from the template dialog.
+        QMessageBox::critical(
+            owner_, ToQString(PrintErrorCaption()),
+            ToQString(MessageText(lang::kDocumentNotOpened, {document.string()}) + " " + reason));
+    });
 }
 
 PrintListLite::~PrintListLite() = default;
@@ -56,14 +70,18 @@ void PrintListLite::setFileChooser(TemplateFileChooser* chooser) {
 }
 
 void PrintListLite::rebuildMenu() {
+    showEntries(LoadPrintList(PrintListLocationFor(programFolder_)));
+}
+
+void PrintListLite::showEntries(std::vector<PrintListEntry> list) {
     for (QAction* action : entryActions_) {
         menu_->removeAction(action);
         action->deleteLater();
     }
     entryActions_.clear();
     const int storedDefault = Settings(store_).DefaultTemplateIndex();
-    menuEntries_ =
-        EntriesWithTemplates(LoadPrintList(PrintListLocationFor(programFolder_)), programFolder_);
+    listEntries_ = std::move(list);
+    menuEntries_ = EntriesWithTemplates(listEntries_, programFolder_);
     defaultIndex_ = ResolveDefaultIndex(storedDefault, menuEntries_.size());
     QAction* before = menu_->actions().value(0);
     for (std::size_t index = 0; index < menuEntries_.size(); ++index) {
@@ -92,12 +110,17 @@ void PrintListLite::printDefault() {
 PrintOutcome PrintListLite::print(const PrintListEntry& entry) {
     const PrintSetup setup{codes_, programFolder_, tempFolder_};
     PrintOutcome outcome = PrintEntry(entry.TemplatePath, setup, host_.get(), *opener_);
+    lastOutput_ = outcome.OutputPath;
     showMessages(outcome);
     return outcome;
 }
 
 void PrintListLite::showMessages(const PrintOutcome& outcome) {
     for (const PrintMessage& message : outcome.Messages) {
+        if (message.Kind == PrintMessageKind::NotOpened) {
+            showNotOpened(outcome.OutputPath, opener_->LastError());
+            continue;
+        }
         const QString caption = message.Kind == PrintMessageKind::Exception
                                     ? ToQString(PrintErrorCaption())
                                     : QApplication::applicationDisplayName();
@@ -105,11 +128,19 @@ void PrintListLite::showMessages(const PrintOutcome& outcome) {
     }
 }
 
+void PrintListLite::showNotOpened(const std::filesystem::path& document,
+                                  const std::string& reason) {
+    DocumentNotOpenedBox box(document, reason, *opener_, owner_);
+    box.run();
+}
+
 void PrintListLite::showTemplateDialog() {
     const auto* window = qobject_cast<const TfrmZuzivOdi*>(owner_);
     const QStringList texts = window != nullptr ? window->printListTexts() : QStringList();
+    // Every entry of the list, those whose template is missing marked in the dialog.
     TemplateDialog dialog(
-        menuEntries_, defaultIndex_, programFolder_, texts,
+        listEntries_, ListIndexOfMenuEntry(listEntries_, defaultIndex_, programFolder_),
+        programFolder_, texts,
         {*chooser_, *opener_, [this] { ShowHelpTopic(owner_, HelpTopicKind::Print); }}, owner_);
     emit templateDialogOpened(&dialog);
     if (dialog.exec() == QDialog::Accepted) {
@@ -118,18 +149,20 @@ void PrintListLite::showTemplateDialog() {
 }
 
 void PrintListLite::saveFromDialog(const TemplateDialog& dialog) {
-    // Entries whose template is away for now (an unplugged drive) are not shown in the
-    // dialog; they are written back so that OK does not cost the user them.
-    const PrintListLocation location = PrintListLocationFor(programFolder_);
-    const PrintListSaveResult saved = SavePrintList(
-        location, EntriesToSave(dialog.entries(), LoadPrintList(location), programFolder_));
+    // The dialog holds every entry of the list: those the user kept are written as they stand,
+    // missing templates included.
+    const PrintListSaveResult saved =
+        SavePrintList(PrintListLocationFor(programFolder_), dialog.entries());
     if (!saved.Ok()) {
         QMessageBox::critical(owner_, ToQString(PrintErrorCaption()), ToQString(saved.Error));
     }
-    if (dialog.defaultIndex() >= 0) {
-        Settings(store_).WriteDefaultTemplateIndex(dialog.defaultIndex());
+    const int menuDefault =
+        MenuIndexOfListEntry(dialog.entries(), dialog.defaultIndex(), programFolder_);
+    if (menuDefault >= 0) {
+        Settings(store_).WriteDefaultTemplateIndex(menuDefault);
     }
-    rebuildMenu();
+    // The menu shows what the user just confirmed, even when the list file could not take it.
+    showEntries(dialog.entries());
 }
 
 }  // namespace kelvo

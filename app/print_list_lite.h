@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "output/print_list.h"
@@ -24,6 +25,7 @@ class MainWindowModel;
 class MainWindowPrintHost;
 class ServicePage;
 class SettingsStore;
+class DesktopDocumentOpener;
 class TemplateDialog;
 class TemplateFileChooser;
 
@@ -63,7 +65,11 @@ class PrintListLite : public QObject {
     void templateDialogOpened(TemplateDialog* dialog);
 
   private:
+    // The menu built from `list` (its entries with a template file), the default from the store.
+    void showEntries(std::vector<PrintListEntry> list);
     void showMessages(const PrintOutcome& outcome);
+    // A filled copy that was saved but not opened: its path, its folder, the opener's reason.
+    void showNotOpened(const std::filesystem::path& document, const std::string& reason);
     void saveFromDialog(const TemplateDialog& dialog);
 
     QWidget* owner_;
@@ -73,12 +79,14 @@ class PrintListLite : public QObject {
     const MainWindowModel& model_;
     std::filesystem::path programFolder_;
     std::filesystem::path tempFolder_;
+    std::filesystem::path lastOutput_;  // the filled copy of the last print
     CodeTable codes_;
     std::unique_ptr<MainWindowPrintHost> host_;
-    std::unique_ptr<DocumentOpener> desktopOpener_;
+    std::unique_ptr<DesktopDocumentOpener> desktopOpener_;
     std::unique_ptr<TemplateFileChooser> dialogChooser_;
     DocumentOpener* opener_;
     TemplateFileChooser* chooser_;
+    std::vector<PrintListEntry> listEntries_;  // the whole list, missing templates included
     std::vector<PrintListEntry> menuEntries_;
     std::vector<QAction*> entryActions_;
     int defaultIndex_ = -1;

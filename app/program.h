@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "i18n/settings_store.h"
+#include "settings/settings_store.h"
 
 namespace kelvo {
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <set>
 
-#include "i18n/settings_store.h"
+#include "settings/settings_store.h"
 
 namespace kelvo {
 

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include <string_view>
+
 namespace kelvo {
 
 namespace {
@@ -18,6 +20,55 @@ QString QtTranslationName(int languageNumber) {
         default:
             return {};
     }
+}
+
+// Texts that Qt 6 asks for under a context its Bulgarian translation does not have yet: the file
+// dialog's type column ("Folder" on every folder) comes from QAbstractFileIconProvider, while
+// qtbase_bg.qm still carries these words under the Qt 5 context QFileDialog only.
+struct GapText {
+    std::string_view context;
+    std::string_view source;
+    std::string_view bulgarian;
+};
+constexpr GapText kBulgarianGaps[] = {
+    {"QAbstractFileIconProvider", "Folder", "Папка"},
+    {"QAbstractFileIconProvider", "File Folder", "Папка"},
+    {"QAbstractFileIconProvider", "File", "Файл"},
+    {"QAbstractFileIconProvider", "Drive", "Устройство"},
+    {"QAbstractFileIconProvider", "Shortcut", "Символна връзка"},
+    {"QAbstractFileIconProvider", "Alias", "Псевдоним"},
+    {"QAbstractFileIconProvider", "Unknown", "Неизвестен"},
+};
+
+// Answers only the texts above; for any other text it returns nothing, and Qt asks the next
+// translator (qtbase_bg).
+class BulgarianGapTranslator : public QTranslator {
+  public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char* context, const char* sourceText, const char* /*disambiguation*/,
+                      int /*n*/) const override {
+        if (context == nullptr || sourceText == nullptr) {
+            return {};
+        }
+        for (const GapText& gap : kBulgarianGaps) {
+            if (gap.context == context && gap.source == sourceText) {
+                return QString::fromUtf8(gap.bulgarian.data(),
+                                         static_cast<qsizetype>(gap.bulgarian.size()));
+            }
+        }
+        return {};
+    }
+
+    bool isEmpty() const override { return false; }
+};
+
+QTranslator* BulgarianGaps() {
+    static QPointer<QTranslator> translator;
+    if (translator.isNull()) {
+        translator = new BulgarianGapTranslator(QCoreApplication::instance());
+    }
+    return translator;
 }
 
 // One translator for the life of the application; it belongs to the application object, so a
@@ -38,6 +89,7 @@ bool InstallQtTranslation(int languageNumber) {
     }
     QTranslator* translator = ProgramQtTranslator();
     QCoreApplication::removeTranslator(translator);
+    QCoreApplication::removeTranslator(BulgarianGaps());
     const QString name = QtTranslationName(languageNumber);
     if (name.isEmpty()) {
         return false;
@@ -48,7 +100,12 @@ bool InstallQtTranslation(int languageNumber) {
     };
     for (const QString& folder : folders) {
         if (translator->load(name, folder)) {
-            return QCoreApplication::installTranslator(translator);
+            const bool installed = QCoreApplication::installTranslator(translator);
+            if (installed && languageNumber == 1) {
+                // Installed last, so asked first.
+                QCoreApplication::installTranslator(BulgarianGaps());
+            }
+            return installed;
         }
     }
     return false;

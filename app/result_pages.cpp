@@ -68,10 +68,10 @@ CellGridWidget* ResultPages::workpieceGrid() const {
 }
 
 void ResultPages::refresh() {
-    workpiece_->grid()->update();
-    holeGauges_->update();
-    shaftGauges_->update();
-    masters_->update();
+    workpiece_->grid()->refresh();
+    holeGauges_->refresh();
+    shaftGauges_->refresh();
+    masters_->refresh();
     workpiece_->updateZoneChart();
     service_->refresh();
 }

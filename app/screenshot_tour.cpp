@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,6 +19,7 @@
 #include "app/general_tolerance_dialog.h"
 #include "app/input_area.h"
 #include "app/main_window.h"
+#include "app/print_services.h"
 #include "app/qt_text.h"
 #include "app/result_pages.h"
 #include "app/service_page_widget.h"
@@ -131,6 +133,18 @@ class Tour {
         window_.model().SetClassesFromFit("H7/g6");
         window_.model().CalculateStandard();
         designerTools(tag);
+        templateFileDialog(tag);
+    }
+
+    // The print list's file dialog (Qt's own dialog, as without a desktop's file chooser).
+    void templateFileDialog(const QString& tag) {
+        const std::unique_ptr<QFileDialog> dialog =
+            NewTemplateFileDialog(&window_, QDir::tempPath(), true);
+        dialog->setOption(QFileDialog::DontUseNativeDialog);
+        dialog->resize(700, 420);
+        dialog->show();
+        QApplication::processEvents();
+        save(dialog.get(), tag + QStringLiteral("_template_file_dialog"));
     }
 
     // 50 H7/s6: an aluminium hub on a steel shaft at 120 °C, measured at 28 °C, pressed 40 mm

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/cell_grid_widget.h"
+#include "app/column_scroll_area.h"
 #include "app/qt_text.h"
 #include "app/service_chart_view.h"
 #include "i18n/language_keys.h"
@@ -54,9 +55,8 @@ const QString kBadFieldStyle = QStringLiteral("QLineEdit { background: #ffd6d6; 
 ServicePageWidget::ServicePageWidget(const MainWindowModel& model, QWidget* parent)
     : QWidget(parent), model_(model) {
     setObjectName(QStringLiteral("TabSheetService"));
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = new ColumnScrollArea(this);
     scroll->setObjectName(QStringLiteral("serviceScroll"));
-    scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
@@ -269,7 +269,7 @@ void ServicePageWidget::showPage() {
     const QString warning = ToQString(ServiceYieldWarning(page_));
     warning_->setText(warning);
     warning_->setVisible(!warning.isEmpty());
-    grid_->update();
+    grid_->refresh();
     chart_->showChart(BuildServiceChart(page_));
 }
 

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QRectF>
 
-#include "gauges/gauge_schema.h"
+#include "model/gauge_schema.h"
 
 namespace kelvo {
 

@@ -114,7 +114,7 @@ void TemplateDialog::createControls(const QStringList& texts) {
     connect(edName_, &QLineEdit::textEdited, this, [this](const QString& name) {
         if (selected_ >= 0) {
             entries_[selected_].Name = ToUtf8(name);
-            list_->item(selected_)->setText(name);
+            list_->item(selected_)->setText(itemText(selected_));
         }
     });
     connect(btnAdd_, &QPushButton::clicked, this, &TemplateDialog::addTemplates);
@@ -134,12 +134,18 @@ void TemplateDialog::createControls(const QStringList& texts) {
 void TemplateDialog::refreshList() {
     const QSignalBlocker block(list_);
     list_->clear();
-    for (std::size_t index = 0; index < entries_.size(); ++index) {
-        auto* item = new QListWidgetItem(ToQString(entries_[index].Name), list_);
+    for (int index = 0; index < static_cast<int>(entries_.size()); ++index) {
+        auto* item = new QListWidgetItem(itemText(index), list_);
         item->setSizeHint(QSize(0, kRowHeightPx));
         QFont font = list_->font();
-        font.setBold(static_cast<int>(index) == defaultIndex_);
+        font.setBold(index == defaultIndex_);
         item->setFont(font);
+        if (templateMissing(index)) {
+            // Greyed, yet selectable, so that the user can remove it or choose its file anew.
+            item->setForeground(list_->palette().brush(QPalette::Disabled, QPalette::Text));
+            item->setToolTip(
+                PathText(ExpandKelvoMacro(entries_[index].TemplatePath, programFolder_)));
+        }
     }
     list_->setCurrentRow(selected_);
 }
@@ -157,11 +163,23 @@ void TemplateDialog::showSelected() {
     const bool hasEntry = selected_ >= 0;
     edName_->setText(hasEntry ? ToQString(entries_[selected_].Name) : QString());
     edFile_->setText(hasEntry ? ToQString(entries_[selected_].TemplatePath) : QString());
-    const bool enabled = !edFile_->text().isEmpty();
-    for (QWidget* control : std::initializer_list<QWidget*>{btnDelete_, btnDefault_, btnEdit_,
-                                                            btnFile_, edName_, edFile_}) {
-        control->setEnabled(enabled);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{btnDelete_, btnFile_, edName_, edFile_}) {
+        control->setEnabled(hasEntry);
     }
+    // A missing template can be neither the default (it has no place in the menu) nor edited.
+    const bool present = hasEntry && !templateMissing(selected_);
+    btnDefault_->setEnabled(present);
+    btnEdit_->setEnabled(present);
+}
+
+bool TemplateDialog::templateMissing(int index) const {
+    return !HasTemplateFile(entries_[index], programFolder_);
+}
+
+QString TemplateDialog::itemText(int index) const {
+    const QString name = ToQString(entries_[index].Name);
+    return templateMissing(index) ? name + QLatin1Char(' ') + LangQ(lang::kTemplateMissing) : name;
 }
 
 void TemplateDialog::addTemplates() {
@@ -193,7 +211,7 @@ void TemplateDialog::deleteSelected() {
 }
 
 void TemplateDialog::markDefault() {
-    if (selected_ >= 0) {
+    if (selected_ >= 0 && !templateMissing(selected_)) {
         defaultIndex_ = selected_;
         refreshList();
     }
@@ -222,6 +240,7 @@ void TemplateDialog::chooseFile() {
     if (!files.isEmpty()) {
         entries_[selected_].TemplatePath =
             CollapseKelvoMacro(PathOf(files.first()), programFolder_);
+        refreshList();
         showSelected();
     }
 }

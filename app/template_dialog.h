@@ -1,6 +1,7 @@
 #pragma once
-// The template list of the print list: its entries with the default in bold, a name and a file
-// field, and the buttons Add, Delete, Default, Edit, file choice, OK, Cancel and Help.
+// The template list of the print list: its entries with the default in bold and those whose
+// template file is missing marked (they stay in the list until the user removes them), a name and
+// a file field, and the buttons Add, Delete, Default, Edit, file choice, OK, Cancel and Help.
 
 #include <QDialog>
 #include <QStringList>
@@ -44,6 +45,9 @@ class TemplateDialog : public QDialog {
   private:
     void createControls(const QStringList& texts);
     void refreshList();
+    // An entry whose template file is missing is listed with the mark "(missing)".
+    bool templateMissing(int index) const;
+    QString itemText(int index) const;
     void showSelected();
     void addTemplates();
     void deleteSelected();

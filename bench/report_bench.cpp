@@ -7,10 +7,10 @@
 #include <string>
 
 #include "i18n/language_state.h"
-#include "i18n/settings_store.h"
 #include "model/main_model.h"
 #include "output/clipboard_report.h"
 #include "output/print_record.h"
+#include "settings/settings_store.h"
 
 namespace kelvo {
 namespace {

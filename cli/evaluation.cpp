@@ -65,7 +65,7 @@ std::string QueryResult::DesignationText() const {
 }
 
 bool IsShownSize(double sizeMm) {
-    return sizeMm > kMinNominalMm && sizeMm < kMaxNominalMm;
+    return InSizeRange(sizeMm, SizeBounds::Excluded);
 }
 
 QueryResult EvaluateClass(double sizeMm, const ClassSelection& selection) {

@@ -89,7 +89,7 @@ Checked<double> ParseNominalSizeMm(std::string_view text) {
                                      ": expected a number of millimetres");
     }
     const double sizeMm = *number;
-    if (sizeMm < kMinNominalMm || sizeMm > kMaxNominalMm) {
+    if (!InSizeRange(sizeMm, SizeBounds::Included)) {
         return Checked<double>::Fail("nominal size " + QuoteInput(text) + " is outside " +
                                      FormatGeneral(kMinNominalMm) + " to " +
                                      FormatGeneral(kMaxNominalMm) + " mm");

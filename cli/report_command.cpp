@@ -13,9 +13,9 @@
 #include "cli/input_checks.h"
 #include "core/number_format.h"
 #include "i18n/language_state.h"
-#include "i18n/settings_store.h"
 #include "model/startup.h"
 #include "output/clipboard_report.h"
+#include "settings/settings_store.h"
 
 namespace kelvo::cli {
 namespace {

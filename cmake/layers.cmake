@@ -7,6 +7,7 @@
 set(KELVO_LAYERS
     platform    1   # operating-system calls (POSIX, Windows): files, private folder, user folders
     core        1   # ISO 286: tables, limit deviations, fits, number formats
+    settings    1   # the settings store (interface, in memory) and the program's settings
     i18n        1   # language tables and keys, window texts, help topics, text encodings
     gauges      1   # gauge tables and dimensions (ISO/R 1938, DIN 7150-2, DIN 2250)
     design      1   # class catalogues, standard fits, preferred numbers

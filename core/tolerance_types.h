@@ -17,6 +17,30 @@ inline constexpr double kMmPerInch = 25.4;
 inline constexpr double kMinNominalMm = 0.001;
 inline constexpr double kMaxNominalMm = 10000.0;
 
+// How a place that asks whether a size lies in that range treats the two end points; every such
+// rule of the program is one of these.
+enum class SizeBounds {
+    Included,      // the calculation, the zone chart, the fit history, the general tolerances,
+                   // the sizes zuzivodi-cli accepts
+    Excluded,      // values shown in the grids, the callouts, the class overview, the nominal
+                   // field's feedback and zuzivodi-cli: at exactly 0.001 mm or 10000 mm no value
+                   // is shown
+    AboveMinimum,  // the gauge schema: drawn above 0.001 mm, at any size above it
+};
+
+// Whether `nominalMm` lies in the range kMinNominalMm to kMaxNominalMm under `bounds`.
+constexpr bool InSizeRange(double nominalMm, SizeBounds bounds) {
+    switch (bounds) {
+        case SizeBounds::Included:
+            return nominalMm >= kMinNominalMm && nominalMm <= kMaxNominalMm;
+        case SizeBounds::Excluded:
+            return nominalMm > kMinNominalMm && nominalMm < kMaxNominalMm;
+        case SizeBounds::AboveMinimum:
+            break;
+    }
+    return nominalMm > kMinNominalMm;
+}
+
 inline constexpr int kLetterCount = 28;
 inline constexpr int kGradeCount = 20;
 inline constexpr int kNoSelection = -1;

@@ -11,10 +11,10 @@
 #include "core/number_format.h"
 #include "fuzz/fuzz_support.h"
 #include "i18n/language_state.h"
-#include "i18n/settings_store.h"
 #include "model/main_model.h"
 #include "model/workpiece_grid.h"
 #include "model/zone_chart.h"
+#include "settings/settings_store.h"
 
 namespace {
 

@@ -189,14 +189,14 @@ inline constexpr int kGaugesUpTo500 = 138;      // gauges and masters end at 500
 inline constexpr int kNoClass = 139;            // no class selected
 inline constexpr int kGradeNotAtSize = 140;     // the IT value is not defined at the size
 inline constexpr int kEnteredOrder = 141;       // the entered upper value is not above the lower
-inline constexpr int kDesignOrder = 142;        // "%1 must not be less than %2!"
+inline constexpr int kDesignOrder = 142;        // the design limit fields out of order
 inline constexpr int kViewMenu = 143;           // "View"
 inline constexpr int kUnitsCommand = 144;       // "Millimetres / inches"
 inline constexpr int kSchemaCommand = 145;      // "Gauge schema"
 inline constexpr int kFilledDocumentNotOpened = 146;  // the filled copy could not be opened
 inline constexpr int kOpenFolder = 147;               // "Open folder"
 inline constexpr int kCopyPath = 148;                 // "Copy path"
-inline constexpr int kSchemaPages = 149;              // "The gauge schema belongs to the pages ..."
+inline constexpr int kSchemaPages = 149;              // the pages the gauge schema serves, %1 to %3
 inline constexpr int kTemplateMissing = 150;          // "(missing)"
 
 // 160-209: fits in service (temperatures, inspection, press fit).

@@ -29,6 +29,15 @@ std::string LangText(int key) {
     return text ? *text : std::string();
 }
 
+std::string LangCaption(int key) {
+    const std::string text = LangText(key);
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 int CurrentLanguage() {
     return GlobalLanguageState().CurrentNumber();
 }

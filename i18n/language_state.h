@@ -10,8 +10,8 @@
 #include <string>
 
 #include "i18n/language_table.h"
-#include "i18n/settings.h"
-#include "i18n/settings_store.h"
+#include "settings/settings.h"
+#include "settings/settings_store.h"
 
 namespace kelvo {
 
@@ -47,6 +47,9 @@ LanguageTable LoadLanguageTable(int languageNumber);
 
 // The text of `key` in the current language; empty when the table holds no such key.
 std::string LangText(int key);
+// The same without the blanks some tables put around a caption (" Max. Spiel"), for a caption
+// named inside a sentence.
+std::string LangCaption(int key);
 
 int CurrentLanguage();
 

@@ -53,7 +53,7 @@ ClassOverview ClassOverviewOf(const MainWindowModel& model, Side side, GradeFilt
     const bool standard = model.InputMethod == static_cast<int>(InputMethodKind::Standard);
     const int currentLetter = standard ? (hole ? model.HoleLetter : model.ShaftLetter) : -1;
     const int currentGrade = standard ? (hole ? model.HoleGrade : model.ShaftGrade) : -1;
-    const bool sizeShown = model.NominalSize > kMinNominalMm && model.NominalSize < kMaxNominalMm;
+    const bool sizeShown = InSizeRange(model.NominalSize, SizeBounds::Excluded);
 
     for (const ClassEntry& entry : ClassCatalogue(side, SizeBandOf(model.NominalSize))) {
         const std::optional<ClassSelection> parsed = ParseClassName(entry.Name);

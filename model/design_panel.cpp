@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "design/class_catalogues.h"
 #include "design/class_names.h"
 #include "i18n/language_keys.h"
 #include "i18n/language_state.h"
+#include "i18n/message_texts.h"
 #include "i18n/window_texts.h"
 #include "model/design_candidates.h"
 #include "model/design_search.h"
@@ -88,6 +90,17 @@ std::string MinFieldCaption(FitType type) {
     return LangText(MinFieldCaptionKey(type));
 }
 
+void ClearDesignResults(DesignPanelState& panel) {
+    panel.ShownResults = 0;
+    panel.SelectedRow = 1;
+}
+
+void FollowNominalSize(DesignPanelState& panel, double nominalMm) {
+    if (nominalMm != panel.SearchedSizeMm) {
+        ClearDesignResults(panel);
+    }
+}
+
 void OpenDesignPanel(DesignPanelState& panel, MainWindowModel& model) {
     ChooseApplicationArea(panel, 0, model.NominalSize);
     ChooseDesignBasis(panel, DesignBasisKind::HoleBasis, model.NominalSize);
@@ -103,6 +116,7 @@ void ChooseApplicationArea(DesignPanelState& panel, int area, double nominalMm) 
     panel.GradeFrom = std::string(row.GradeFrom);
     panel.GradeTo = std::string(row.GradeTo);
     panel.GradeSelectorsEnabled = row.GradeSelectorsEnabled;
+    ClearDesignResults(panel);
     if (panel.GivenClassListShown) {
         RebuildGivenClassList(panel, nominalMm);
     }
@@ -111,6 +125,7 @@ void ChooseApplicationArea(DesignPanelState& panel, int area, double nominalMm) 
 void ChooseDesignBasis(DesignPanelState& panel, DesignBasisKind basis, double nominalMm) {
     panel.DesignBasis = basis;
     RebuildGivenClassList(panel, nominalMm);
+    ClearDesignResults(panel);
 }
 
 void RebuildGivenClassList(DesignPanelState& panel, double nominalMm) {
@@ -137,6 +152,51 @@ void ChooseDesignType(DesignPanelState& panel, FitType type, MainWindowModel& mo
     panel.DesignType = type;
     model.OnDesignLimitEdited(true, "0");
     model.OnDesignLimitEdited(false, "0");
+    ClearDesignResults(panel);
+}
+
+void ChooseGradeFrom(DesignPanelState& panel, std::string gradeText) {
+    panel.GradeFrom = std::move(gradeText);
+    ClearDesignResults(panel);
+}
+
+void ChooseGradeTo(DesignPanelState& panel, std::string gradeText) {
+    panel.GradeTo = std::move(gradeText);
+    ClearDesignResults(panel);
+}
+
+void ChooseGivenClass(DesignPanelState& panel, int index) {
+    panel.GivenClass = index;
+    ClearDesignResults(panel);
+}
+
+void ChooseStandardOnly(DesignPanelState& panel, bool on) {
+    panel.StandardOnly = on;
+    ClearDesignResults(panel);
+}
+
+void EditDesignLimit(DesignPanelState& panel, MainWindowModel& model, DesignLimitField field,
+                     std::string_view text) {
+    model.OnDesignLimitEdited(field == DesignLimitField::Max, text);
+    panel.LastEditedLimit = field;
+    ClearDesignResults(panel);
+}
+
+std::string DesignOrderMessage(FitType type) {
+    // The full names of the fields (the captions above them are the short forms of the same
+    // texts); interference amounts are compared as amounts, so the wording holds for every type.
+    const int maxKey = type == FitType::Interference ? lang::kMaxInterference : lang::kMaxClearance;
+    int minKey = lang::kMinInterference;
+    if (type == FitType::Clearance) {
+        minKey = lang::kMinClearance;
+    } else if (type == FitType::Transition) {
+        minKey = lang::kMaxInterference;
+    }
+    return MessageText(lang::kDesignOrder, {LangCaption(maxKey), LangCaption(minKey)});
+}
+
+DesignLimitField DesignFieldToCorrect(const DesignPanelState& panel) {
+    return panel.LastEditedLimit;
 }
 
 }  // namespace kelvo

@@ -98,7 +98,7 @@ DesignSearchStatus RunDesignSearch(MainWindowModel& model, DesignPanelState& pan
     const double minEntry = ParseFieldNumber(model.DesignMinText);
     if (!LimitsInOrder(panel.DesignType, maxEntry, minEntry)) {
         if (view != nullptr) {
-            view->ShowMessage(LangText(lang::kUpperLimitMustExceedLowerLimit));
+            view->ShowMessage(DesignOrderMessage(panel.DesignType));
         }
         return DesignSearchStatus::LimitsOutOfOrder;
     }
@@ -117,6 +117,7 @@ DesignSearchStatus RunDesignSearch(MainWindowModel& model, DesignPanelState& pan
     SortDesignResults(model.DesignResults);
 
     panel.ShownResults = ShownResultCount(model.DesignResults.size(), panel.ResultLimit);
+    panel.SearchedSizeMm = model.NominalSize;
     panel.SelectedRow = 1;
     if (!model.DesignResults.empty()) {
         model.SetClassesFromFit(model.DesignResults.front().Name);

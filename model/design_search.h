@@ -69,6 +69,9 @@ struct GivenClassEntry {
     bool Bold = false;      // a preferred class of the catalogue
 };
 
+// The two limit fields of the panel (edMaxV, edMinV).
+enum class DesignLimitField { Max, Min };
+
 // The inputs of the design panel and the state of its result grid. The Max and Min fields are the
 // model's DesignMaxText and DesignMinText.
 struct DesignPanelState {
@@ -83,9 +86,12 @@ struct DesignPanelState {
     FitType DesignType = FitType::Clearance;
     bool StandardOnly = false;
     int ResultLimit = 0;  // [0, 4]: 10, 20, 50, 100, all
+    // The limit field the user edited last: the one to correct when the two are out of order.
+    DesignLimitField LastEditedLimit = DesignLimitField::Max;
 
     // The result grid as the last search left it.
     std::size_t ShownResults = 0;  // data rows holding a record
+    double SearchedSizeMm = 0;     // the nominal size the records were found at
     int SelectedRow = 1;           // grid row; row 0 is the header
 };
 
@@ -99,6 +105,18 @@ int MaxFieldCaptionKey(FitType type);
 int MinFieldCaptionKey(FitType type);
 std::string MaxFieldCaption(FitType type);
 std::string MinFieldCaption(FitType type);
+
+// Every change of a search input (area, grades, basis, given class, type, limits, standard fits
+// only) empties the result list: its records answer the inputs of the last search, and under a
+// new fit type its captions would stand over values of another kind (clearances shown as
+// interferences). The list is not searched anew, because a search loads its best fit into the
+// window and would change the user's fit at every keystroke. The result count is no search input:
+// it applies to the next search.
+void ClearDesignResults(DesignPanelState& panel);
+
+// The records hold the extremes at the size of their search: at another nominal size the list is
+// emptied as for a change of a search input.
+void FollowNominalSize(DesignPanelState& panel, double nominalMm);
 
 // Opening the panel: area 0, hole basis, clearance (captions set, both fields 0).
 void OpenDesignPanel(DesignPanelState& panel, MainWindowModel& model);
@@ -116,6 +134,22 @@ void RebuildGivenClassList(DesignPanelState& panel, double nominalMm);
 
 // Sets the type and writes 0 into both limit fields.
 void ChooseDesignType(DesignPanelState& panel, FitType type, MainWindowModel& model);
+
+// The user's choices of the grade range, the given class and the standard-fits-only box.
+void ChooseGradeFrom(DesignPanelState& panel, std::string gradeText);
+void ChooseGradeTo(DesignPanelState& panel, std::string gradeText);
+void ChooseGivenClass(DesignPanelState& panel, int index);
+void ChooseStandardOnly(DesignPanelState& panel, bool on);
+
+// The user's edit of a limit field: the model's field text, remembered as the field last edited.
+void EditDesignLimit(DesignPanelState& panel, MainWindowModel& model, DesignLimitField field,
+                     std::string_view text);
+
+// The order error of the limit fields: "<Max field> must not be less than <Min field>!" with the
+// fields' names under the fit type (the limit-size fields have message 61 of their own), and the
+// field to correct: the one the user edited last.
+std::string DesignOrderMessage(FitType type);
+DesignLimitField DesignFieldToCorrect(const DesignPanelState& panel);
 
 // One candidate fit of a search: the two classes with their letter and grade indexes.
 struct DesignCandidate {
@@ -137,14 +171,14 @@ void SortDesignResults(std::vector<DesignResult>& results);
 
 enum class DesignSearchStatus {
     Completed,         // DesignResults holds the accepted fits (possibly none)
-    LimitsOutOfOrder,  // message 61 shown; results kept from the previous search
+    LimitsOutOfOrder,  // DesignOrderMessage shown; the list is left as it was
 };
 
 // The search button. Normalises the signs of the two limit fields, checks their order, judges
 // every candidate, keeps the fits of the wanted type in model.DesignResults, ranks them, sets the
 // grid's shown count and selects its first data row, and loads and calculates the best fit (with
 // a refresh). Without a result the model is left on the last candidate, calculated without a
-// refresh. `view` receives message 61.
+// refresh. `view` receives DesignOrderMessage.
 DesignSearchStatus RunDesignSearch(MainWindowModel& model, DesignPanelState& panel,
                                    ModelView* view);
 

@@ -17,7 +17,7 @@ constexpr int kFieldCount = 11;
 constexpr std::string_view kCountValue = "Count";
 
 bool InCalculationRange(double nominalMm) {
-    return nominalMm >= kMinNominalMm && nominalMm <= kMaxNominalMm;
+    return InSizeRange(nominalMm, SizeBounds::Included);
 }
 
 std::string EntryValueName(int index) {

@@ -10,13 +10,13 @@
 #include <string_view>
 #include <vector>
 
-#include "i18n/settings_store.h"
 #include "model/main_model.h"
+#include "settings/settings_store.h"
 
 namespace kelvo {
 
 inline constexpr int kHistoryCapacity = 20;
-// Under the program's key (i18n/settings.h).
+// Under the program's key (settings/settings.h).
 inline constexpr std::string_view kHistorySettingsKey =
     "\\Software\\Dravenik\\Karvenit\\Default\\History\\";
 

@@ -4,8 +4,8 @@
 
 #include "core/number_format.h"
 #include "core/tolerance_types.h"
+#include "i18n/language_keys.h"
 #include "i18n/language_state.h"
-#include "model/designer_keys.h"
 
 namespace kelvo {
 namespace {
@@ -28,13 +28,13 @@ std::string DeviationText(GeneralKind kind, GeneralClass generalClass, int range
 
 void GeneralTolerancePage::Update() {
     SizeMm = ParseFieldNumber(SizeText);
-    SizeValid = SizeMm >= kMinNominalMm && SizeMm <= kMaxNominalMm;
+    SizeValid = InSizeRange(SizeMm, SizeBounds::Included);
     Result = SizeValid ? LookUpGeneralTolerance(Kind, Class, SizeMm) : GeneralTolerance{};
 }
 
 std::string GeneralTolerancePage::ResultText() const {
     if (!SizeValid) {
-        return LangText(designer_key::kSizeOutsideRange);
+        return LangText(lang::kEnterASizeFrom0001To10000Mm);
     }
     if (Result.Deviation) {
         const std::string deviation =
@@ -42,12 +42,12 @@ std::string GeneralTolerancePage::ResultText() const {
         return Kind == GeneralKind::Angle ? deviation : deviation + " mm";
     }
     if (Kind != GeneralKind::Angle && SizeMm < 0.5) {
-        return LangText(designer_key::kBelowHalfMillimetre);
+        return LangText(lang::kNoGeneralToleranceBelowHalfMillimetre);
     }
     if (Kind == GeneralKind::Linear && Result.RangeIndex < 0) {
-        return LangText(designer_key::kAbove4000);
+        return LangText(lang::kNoLinearGeneralToleranceAbove4000Mm);
     }
-    return LangText(designer_key::kNoValue);
+    return LangText(lang::kNoValue);
 }
 
 std::vector<std::string> GeneralTolerancePage::RangeTexts() const {
@@ -73,19 +73,19 @@ std::string GeneralTolerancePage::CellText(GeneralClass generalClass, int rangeI
 }
 
 int GeneralClassTextKey(GeneralClass generalClass) {
-    return designer_key::kFine + static_cast<int>(generalClass);
+    return lang::kFine + static_cast<int>(generalClass);
 }
 
 int GeneralKindTextKey(GeneralKind kind) {
     switch (kind) {
         case GeneralKind::Linear:
-            return designer_key::kLinearSizes;
+            return lang::kLinearSizes;
         case GeneralKind::Edge:
-            return designer_key::kRadiiAndChamfers;
+            return lang::kExternalRadiiAndChamferHeights;
         case GeneralKind::Angle:
-            return designer_key::kAngles;
+            return lang::kAngles;
     }
-    return designer_key::kLinearSizes;
+    return lang::kLinearSizes;
 }
 
 }  // namespace kelvo

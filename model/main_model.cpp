@@ -15,7 +15,7 @@ namespace kelvo {
 namespace {
 
 bool InCalculationRange(double nominalMm) {
-    return nominalMm >= kMinNominalMm && nominalMm <= kMaxNominalMm;
+    return InSizeRange(nominalMm, SizeBounds::Included);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ bool JGradeOutsideRange(Side side, int letter, int grade) {
 }  // namespace
 
 bool SizeShowsValues(double nominalMm) {
-    return nominalMm > kMinNominalMm && nominalMm < kMaxNominalMm;
+    return InSizeRange(nominalMm, SizeBounds::Excluded);
 }
 
 MissingReason SideMissingReason(const MainWindowModel& m, Side side) {

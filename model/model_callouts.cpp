@@ -1,6 +1,6 @@
 #include "model/model_callouts.h"
 
-#include "model/designer_keys.h"
+#include "i18n/language_keys.h"
 
 namespace kelvo {
 namespace {
@@ -28,7 +28,7 @@ CalloutInput CalloutInputOf(const MainWindowModel& model) {
     input.Inch = model.InchMode;
     input.DecimalSeparator = model.DecimalSeparator;
     const bool standard = model.InputMethod == static_cast<int>(InputMethodKind::Standard);
-    const bool sizeShown = model.NominalSize > kMinNominalMm && model.NominalSize < kMaxNominalMm;
+    const bool sizeShown = InSizeRange(model.NominalSize, SizeBounds::Excluded);
     if (!sizeShown) {
         return input;
     }
@@ -52,15 +52,15 @@ std::string CalloutText(const MainWindowModel& model, CalloutForm form) {
 int CalloutFormTextKey(CalloutForm form) {
     switch (form) {
         case CalloutForm::ClassOnly:
-            return designer_key::kClassOnly;
+            return lang::kClassOnly;
         case CalloutForm::ClassWithDeviations:
-            return designer_key::kClassWithDeviations;
+            return lang::kClassWithDeviations;
         case CalloutForm::DeviationsOnly:
-            return designer_key::kDeviationsOnly;
+            return lang::kDeviationsOnly;
         case CalloutForm::LimitSizes:
-            return designer_key::kLimitSizes;
+            return lang::kCopyAsLimitSizes;
     }
-    return designer_key::kClassOnly;
+    return lang::kClassOnly;
 }
 
 }  // namespace kelvo

@@ -7,8 +7,8 @@
 #include "core/tolerance_types.h"
 #include "i18n/language_keys.h"
 #include "i18n/language_state.h"
-#include "i18n/settings_store.h"
 #include "model/main_model.h"
+#include "settings/settings_store.h"
 
 namespace kelvo {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "i18n/settings.h"
-#include "i18n/settings_store.h"
 #include "model/main_model.h"
+#include "settings/settings.h"
+#include "settings/settings_store.h"
 
 namespace kelvo {
 

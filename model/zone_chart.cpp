@@ -16,7 +16,7 @@ constexpr double kShaftX0 = 6, kShaftX1 = 9;
 constexpr double kAxisMarginShare = 0.1;
 
 bool ZoneCollapses(double upperMm, double nominalMm) {
-    return IsNotAvailable(upperMm) || nominalMm < kMinNominalMm || nominalMm > kMaxNominalMm;
+    return IsNotAvailable(upperMm) || !InSizeRange(nominalMm, SizeBounds::Included);
 }
 
 // Micrometres unrounded; thousandths of an inch rounded to 2 decimals (halves to even).

@@ -155,12 +155,16 @@ std::string FormatPrintList(std::string_view iniText, const std::vector<PrintLis
     return ReplaceIniSection(iniText, kPrintListSection, pairs);
 }
 
+bool HasTemplateFile(const PrintListEntry& entry, const fs::path& programFolder) {
+    return !entry.TemplatePath.empty() &&
+           IsRegularFile(ExpandKelvoMacro(entry.TemplatePath, programFolder));
+}
+
 std::vector<PrintListEntry> EntriesWithTemplates(const std::vector<PrintListEntry>& entries,
                                                  const fs::path& programFolder) {
     std::vector<PrintListEntry> available;
     for (const PrintListEntry& entry : entries) {
-        if (!entry.TemplatePath.empty() &&
-            IsRegularFile(ExpandKelvoMacro(entry.TemplatePath, programFolder))) {
+        if (HasTemplateFile(entry, programFolder)) {
             available.push_back(entry);
         }
     }

@@ -42,6 +42,9 @@ std::vector<PrintListEntry> ParsePrintList(std::string_view iniText);
 // sections stay.
 std::string FormatPrintList(std::string_view iniText, const std::vector<PrintListEntry>& entries);
 
+// Whether the entry's template file exists (macro expanded).
+bool HasTemplateFile(const PrintListEntry& entry, const std::filesystem::path& programFolder);
+
 // The entries whose template file exists (macro expanded): the menu's entries.
 std::vector<PrintListEntry> EntriesWithTemplates(const std::vector<PrintListEntry>& entries,
                                                  const std::filesystem::path& programFolder);

@@ -1,23 +1,33 @@
 #include "output/print_list_keep.h"
 
-#include <algorithm>
-
 namespace kelvo {
 
-std::vector<PrintListEntry> EntriesToSave(const std::vector<PrintListEntry>& dialogEntries,
-                                          const std::vector<PrintListEntry>& storedEntries,
-                                          const std::filesystem::path& programFolder) {
-    const std::vector<PrintListEntry> shown = EntriesWithTemplates(storedEntries, programFolder);
-    std::vector<PrintListEntry> toSave = dialogEntries;
-    for (const PrintListEntry& stored : storedEntries) {
-        const bool wasShown = std::find(shown.begin(), shown.end(), stored) != shown.end();
-        const bool inDialog =
-            std::find(dialogEntries.begin(), dialogEntries.end(), stored) != dialogEntries.end();
-        if (!wasShown && !inDialog) {
-            toSave.push_back(stored);
+int ListIndexOfMenuEntry(const std::vector<PrintListEntry>& list, int menuIndex,
+                         const std::filesystem::path& programFolder) {
+    int seen = 0;
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        if (!HasTemplateFile(list[index], programFolder)) {
+            continue;
         }
+        if (seen == menuIndex) {
+            return static_cast<int>(index);
+        }
+        ++seen;
     }
-    return toSave;
+    return -1;
+}
+
+int MenuIndexOfListEntry(const std::vector<PrintListEntry>& list, int listIndex,
+                         const std::filesystem::path& programFolder) {
+    if (listIndex < 0 || listIndex >= static_cast<int>(list.size()) ||
+        !HasTemplateFile(list[listIndex], programFolder)) {
+        return -1;
+    }
+    int menuIndex = 0;
+    for (int index = 0; index < listIndex; ++index) {
+        menuIndex += HasTemplateFile(list[index], programFolder) ? 1 : 0;
+    }
+    return menuIndex;
 }
 
 }  // namespace kelvo

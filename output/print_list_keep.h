@@ -1,8 +1,10 @@
 #pragma once
-// Saving the template dialog's list without losing the entries it never showed. The menu and the
-// dialog hold only entries whose template file exists; an entry whose template is missing for a
-// while (a template folder on a drive that is not mounted, a folder being moved) would otherwise
-// vanish from the print list file at the next OK, and with it the user's name for the template.
+// The print list as the menu and the template dialog hold it. The menu lists the entries whose
+// template file exists; the dialog lists every entry of the stored list, those whose template is
+// missing marked so, so that the user can remove them, and an entry the user keeps is written back
+// as it stands (a template folder on a drive that is not mounted comes back with it). The default
+// mark is kept as an index among the menu's entries (the settings store's value), the dialog holds
+// it as an index into the whole list: these functions translate between the two.
 
 #include <filesystem>
 #include <vector>
@@ -11,11 +13,14 @@
 
 namespace kelvo {
 
-// The entries to write on OK: the dialog's entries in their order, then every entry of the stored
-// list whose template file does not exist (macro expanded), in stored order, unless the dialog
-// holds the same entry. The dialog's entries keep their indexes, so the default index stays right.
-std::vector<PrintListEntry> EntriesToSave(const std::vector<PrintListEntry>& dialogEntries,
-                                          const std::vector<PrintListEntry>& storedEntries,
-                                          const std::filesystem::path& programFolder);
+// The index in `list` of the menu's entry `menuIndex` (counting the entries with a template file
+// only); -1 when there is no such entry.
+int ListIndexOfMenuEntry(const std::vector<PrintListEntry>& list, int menuIndex,
+                         const std::filesystem::path& programFolder);
+
+// The menu index of `list[listIndex]`; -1 when the index is out of range or the entry's template
+// is missing (it has no place in the menu).
+int MenuIndexOfListEntry(const std::vector<PrintListEntry>& list, int listIndex,
+                         const std::filesystem::path& programFolder);
 
 }  // namespace kelvo

@@ -5,9 +5,9 @@
 #include "core/number_format.h"
 #include "core/tolerance_types.h"
 #include "i18n/language_state.h"
-#include "i18n/settings.h"
 #include "model/grid_cell.h"
 #include "model/workpiece_grid.h"
+#include "settings/settings.h"
 
 namespace kelvo {
 namespace {

@@ -131,7 +131,7 @@ class PrintRun {
         if (const std::string reason = opener_.LastError(); !reason.empty()) {
             text += " " + reason;
         }
-        Report(PrintMessageKind::Exception, std::move(text));
+        Report(PrintMessageKind::NotOpened, std::move(text));
     }
 
     const PrintSetup& setup_;

@@ -29,6 +29,8 @@ class DocumentOpener {
 enum class PrintMessageKind {
     Exception,    // shown in a box captioned PrintErrorCaption(); the print went on
     SystemError,  // shown as the system's error message; the print stopped there
+    NotOpened,    // the filled copy was saved but the opener refused it (its path is the
+                  // outcome's OutputPath); the window offers the copy's folder and path
 };
 
 struct PrintMessage {

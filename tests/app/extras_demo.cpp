@@ -13,8 +13,8 @@
 #include "app/redove_dialog.h"
 #include "app/shema_window.h"
 #include "i18n/language_state.h"
-#include "i18n/settings_store.h"
 #include "model/main_model.h"
+#include "settings/settings_store.h"
 
 namespace {
 

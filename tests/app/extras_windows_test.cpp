@@ -19,8 +19,8 @@
 #include "app/shema_window.h"
 #include "app_test_fixture.h"
 #include "i18n/language_state.h"
-#include "i18n/settings_store.h"
 #include "model/main_model.h"
+#include "settings/settings_store.h"
 
 namespace kelvo {
 

@@ -2,10 +2,13 @@
 // printing through a fake opener, and the template list dialog saving (or not) what it edits.
 
 #include <QAction>
+#include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <filesystem>
@@ -13,13 +16,14 @@
 #include <sstream>
 
 #include "app/data_location.h"
+#include "app/document_not_opened_box.h"
 #include "app/print_list_lite.h"
 #include "app/print_services.h"
 #include "app/program.h"
 #include "app/template_dialog.h"
 #include "app_test_fixture.h"
-#include "i18n/settings.h"
 #include "output/print_list.h"
+#include "settings/settings.h"
 
 using namespace kelvo;
 using namespace kelvo::testing;
@@ -166,11 +170,111 @@ class PrintListTest : public QObject {
         opener_.answer = false;
         started_.find<QToolButton>("btnPrint")->click();
         QCOMPARE(opener_.opened.size(), std::size_t{1});
-        QCOMPARE(watchdog_.takeCaptions(), QStringList{QStringLiteral("Print error")});
+        QCOMPARE(watchdog_.takeCaptions(), QStringList{QApplication::applicationDisplayName()});
         const QStringList texts = watchdog_.takeTexts();
         QCOMPARE(texts.size(), 1);
-        QVERIFY2(texts[0].contains(QStringLiteral("could not be opened")), qPrintable(texts[0]));
-        QVERIFY(texts[0].contains(PathText(opener_.opened.front())));
+        QVERIFY2(texts[0].contains(QStringLiteral("no application could open it")),
+                 qPrintable(texts[0]));
+        // The full path, in the system's separators.
+        QVERIFY(texts[0].contains(QDir::toNativeSeparators(PathText(opener_.opened.front()))));
+    }
+
+    // The box of a document that was saved but not opened: Open folder hands the folder to the
+    // opener, Copy path puts the full path on the clipboard; a folder that does not open either
+    // brings the box back without that button.
+    void theNotOpenedBoxOpensTheFolderOrCopiesThePath_data() {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<bool>("folderOpens");
+        QTest::addColumn<int>("folderRequests");
+        QTest::addColumn<bool>("pathCopied");
+        QTest::newRow("open folder") << QStringList{"folder"} << true << 1 << false;
+        QTest::newRow("copy path") << QStringList{"copy"} << true << 0 << true;
+        QTest::newRow("ok") << QStringList{"ok"} << true << 0 << false;
+        QTest::newRow("folder fails, then copy")
+            << QStringList{"folder", "copy"} << false << 1 << true;
+    }
+
+    void theNotOpenedBoxOpensTheFolderOrCopiesThePath() {
+        QFETCH(QStringList, clicks);
+        QFETCH(bool, folderOpens);
+        QFETCH(int, folderRequests);
+        QFETCH(bool, pathCopied);
+        QApplication::clipboard()->setText(QStringLiteral("the user's own text"));
+        const fs::path document = fs::path(temp_->path().toStdU16String()) / "Prüfprotokoll.rtf";
+        opener_.answer = folderOpens;
+        DocumentNotOpenedBox box(document, "No application is associated.", opener_);
+        QVERIFY(box.text().contains(QStringLiteral("no application could open it")));
+        QVERIFY(box.text().contains(QDir::toNativeSeparators(PathText(document))));
+        QCOMPARE(box.informativeText(), QStringLiteral("No application is associated."));
+        QCOMPARE(box.openFolderButton()->text(), QStringLiteral("Open folder"));
+        QCOMPARE(box.copyPathButton()->text(), QStringLiteral("Copy path"));
+        watchdog_.allow(&box);
+        // Clicks the next button of the list whenever the box shows.
+        QStringList pending = clicks;
+        QStringList folderButtonShown;
+        QTimer clicker;
+        connect(&clicker, &QTimer::timeout, &box, [&] {
+            if (!box.isVisible() || pending.isEmpty()) {
+                return;
+            }
+            folderButtonShown << (box.openFolderButton()->isVisible() ? "shown" : "hidden");
+            const QString click = pending.takeFirst();
+            QAbstractButton* button = click == QStringLiteral("folder") ? box.openFolderButton()
+                                      : click == QStringLiteral("copy") ? box.copyPathButton()
+                                                                        : box.defaultButton();
+            button->click();
+        });
+        clicker.start(10);
+        box.run();
+        QVERIFY(pending.isEmpty());
+        QCOMPARE(static_cast<int>(opener_.opened.size()), folderRequests);
+        if (folderRequests > 0) {
+            QCOMPARE(opener_.opened.front(), document.parent_path());
+        }
+        QCOMPARE(folderButtonShown.last(),
+                 clicks.size() > 1 ? QStringLiteral("hidden") : QStringLiteral("shown"));
+        QCOMPARE(QApplication::clipboard()->text(),
+                 pathCopied ? QDir::toNativeSeparators(PathText(document))
+                            : QStringLiteral("the user's own text"));
+    }
+
+    // The desktop's opener (xdg-open here) answers by its exit code after the request: a refusal
+    // reaches the late-failure handler, a success does not, and a program that cannot start is
+    // refused at once.
+    void theDesktopOpenerReportsTheOpenersRefusal_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<bool>("lateFailure");
+        QTest::newRow("opened") << QStandardPaths::findExecutable("true") << true << false;
+        QTest::newRow("refused later") << QStandardPaths::findExecutable("false") << true << true;
+        QTest::newRow("no opener") << QString() << false << false;
+        QTest::newRow("opener missing")
+            << QStringLiteral("/nonexistent/xdg-open") << false << false;
+    }
+
+    void theDesktopOpenerReportsTheOpenersRefusal() {
+        QFETCH(QString, program);
+        QFETCH(bool, accepted);
+        QFETCH(bool, lateFailure);
+        DesktopDocumentOpener opener(program);
+        QStringList reported;
+        opener.setLateFailureHandler([&](const fs::path& document, const std::string& reason) {
+            reported << PathText(document) + QStringLiteral(": ") + QString::fromStdString(reason);
+        });
+        const fs::path document = fs::path(temp_->path().toStdU16String()) / "a.rtf";
+        QCOMPARE(opener.Open(document), accepted);
+        QCOMPARE(opener.LastError().empty(), accepted);
+        const QStringList expected =
+            lateFailure ? QStringList{PathText(document) +
+                                      QStringLiteral(": The desktop has no application for this "
+                                                     "type of document, or could not start it.")}
+                        : QStringList();
+        if (lateFailure) {
+            QTRY_COMPARE(reported, expected);
+        } else {
+            QTest::qWait(accepted ? 200 : 0);
+            QCOMPARE(reported, expected);
+        }
     }
 
     void aTemporaryFolderThatCannotTakeTheCopyIsReportedAndTheWindowGoesOn() {
@@ -228,6 +332,61 @@ class PrintListTest : public QObject {
         QCOMPARE(actions[11]->text(), QStringLiteral("mine.txt"));
         QVERIFY(actions[11]->font().bold());
         QVERIFY(!actions[0]->font().bold());
+    }
+
+    // An entry whose template is missing is listed, marked and greyed, so that the user can
+    // remove it; one not removed is written back as it stands. After OK the menu holds the
+    // dialog's entries with a template, the default mark on the same entry as before.
+    void theDialogListsAMissingTemplateMarkedAndOkRebuildsTheMenu_data() {
+        QTest::addColumn<bool>("remove");
+        QTest::newRow("removed") << true;
+        QTest::newRow("kept") << false;
+    }
+
+    void theDialogListsAMissingTemplateMarkedAndOkRebuildsTheMenu() {
+        QFETCH(bool, remove);
+        fs::remove(programFolder_ / "templates" / "inspection_sheet_de.rtf");
+        // The default is the fourth menu entry: the fifth of the list, the second one missing.
+        QVERIFY(Settings(*started_.store).WriteDefaultTemplateIndex(3));
+        list_->rebuildMenu();
+        QCOMPARE(started_.window->printMenu()->actions()[3]->text(),
+                 QStringLiteral("Prüfprotokoll Werkstück (Deutsch)"));
+        runDialog(true, [this, remove](TemplateDialog* dialog) {
+            auto* list = dialog->findChild<QListWidget*>("lbTemplates");
+            QCOMPARE(list->count(), 12);
+            QCOMPARE(list->item(1)->text(), QStringLiteral("Prüfprotokoll (Deutsch) (missing)"));
+            QCOMPARE(list->item(2)->text(), QStringLiteral("Протокол за контрол (български)"));
+            QVERIFY(list->item(1)->foreground() != list->item(2)->foreground());
+            QCOMPARE(dialog->defaultIndex(), 4);
+            QVERIFY(list->item(4)->font().bold());
+            dialog->select(1);
+            QVERIFY(dialog->findChild<QPushButton*>("btnDelete")->isEnabled());
+            QVERIFY(!dialog->findChild<QPushButton*>("btnDefault")->isEnabled());
+            QVERIFY(!dialog->findChild<QPushButton*>("btnEdit")->isEnabled());
+            if (remove) {
+                clickIn(dialog, "btnDelete");
+            }
+            // A renamed entry shows under its new name in the menu at once.
+            dialog->select(remove ? 4 : 5);
+            TypeInto(dialog->findChild<QLineEdit*>("edName"), QStringLiteral("Renamed"));
+        });
+        const std::vector<PrintListEntry> saved =
+            LoadPrintList(PrintListLocationFor(programFolder_));
+        QCOMPARE(saved.size(), remove ? std::size_t{11} : std::size_t{12});
+        if (!remove) {
+            QCOMPARE(saved[1].Name, std::string("Prüfprotokoll (Deutsch)"));
+            QCOMPARE(saved[1].TemplatePath,
+                     std::string("$(KELVO)\\templates\\inspection_sheet_de.rtf"));
+        }
+        QCOMPARE(saved[1].Name, remove ? std::string("Протокол за контрол (български)")
+                                       : std::string("Prüfprotokoll (Deutsch)"));
+        const QList<QAction*> actions = started_.window->printMenu()->actions();
+        QCOMPARE(actions.size(), 11 + 2);
+        QCOMPARE(actions[1]->text(), QStringLiteral("Протокол за контрол (български)"));
+        QCOMPARE(actions[4]->text(), QStringLiteral("Renamed"));
+        QCOMPARE(list_->defaultIndex(), 3);
+        QVERIFY(actions[3]->font().bold());
+        QCOMPARE(Settings(*started_.store).DefaultTemplateIndex(), 3);
     }
 
     void cancelChangesNothing() {

@@ -1,9 +1,12 @@
 // Qt's own texts follow the program's language: the standard buttons of boxes and dialogs (and
-// with them the file dialog's) and the key names of shortcuts, on a language switch and at a
-// start in a stored language; back to English, they are English again.
+// with them the file dialog's), the file dialog's type of a folder and the key names of
+// shortcuts, on a language switch and at a start in a stored language; back to English, they are
+// English again.
 
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileIconProvider>
 #include <QLibraryInfo>
 #include <QPushButton>
 
@@ -18,6 +21,11 @@ namespace {
 QString CancelButtonText() {
     QDialogButtonBox box(QDialogButtonBox::Cancel);
     return box.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&'));
+}
+
+// The file dialog's type column for a folder (Qt 6 asks QAbstractFileIconProvider for it).
+QString FolderTypeText() {
+    return QFileIconProvider().type(QFileInfo(QDir::tempPath()));
 }
 
 }  // namespace
@@ -51,21 +59,28 @@ class QtTextsLanguageTest : public QObject {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("cancel");
         QTest::addColumn<QString>("exitKeys");
-        QTest::newRow("German") << 2 << QStringLiteral("Abbrechen") << QStringLiteral("(Strg+Q)");
-        QTest::newRow("Bulgarian") << 1 << QStringLiteral("Отказ") << QStringLiteral("(Ctrl+Q)");
-        QTest::newRow("English") << 3 << QStringLiteral("Cancel") << QStringLiteral("(Ctrl+Q)");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("German") << 2 << QStringLiteral("Abbrechen") << QStringLiteral("(Strg+Q)")
+                                << QStringLiteral("Verzeichnis");
+        QTest::newRow("Bulgarian") << 1 << QStringLiteral("Отказ") << QStringLiteral("(Ctrl+Q)")
+                                   << QStringLiteral("Папка");
+        QTest::newRow("English") << 3 << QStringLiteral("Cancel") << QStringLiteral("(Ctrl+Q)")
+                                 << QStringLiteral("Folder");
     }
 
     void qtTextsFollowTheChosenLanguage() {
         QFETCH(int, language);
         QFETCH(QString, cancel);
         QFETCH(QString, exitKeys);
+        QFETCH(QString, folder);
         started_.window->chooseLanguage(language);
         QCOMPARE(CancelButtonText(), cancel);
+        QCOMPARE(FolderTypeText(), folder);
         QVERIFY2(started_.find<QAction>("N7")->toolTip().endsWith(exitKeys),
                  qPrintable(started_.find<QAction>("N7")->toolTip()));
         started_.window->chooseLanguage(3);
         QCOMPARE(CancelButtonText(), QStringLiteral("Cancel"));
+        QCOMPARE(FolderTypeText(), QStringLiteral("Folder"));
     }
 
     void aStartInAStoredLanguageTranslatesQtsTexts() {

@@ -52,7 +52,7 @@ class ServicePageTest : public QObject {
                                 << "Aluminiumlegierung"
                                 << "Pressverband";
         QTest::newRow("Bulgarian")
-            << 1 << QStringLiteral("В експлоатация") << QStringLiteral("Собствени стойности")
+            << 1 << QStringLiteral("В експлоатация") << QStringLiteral("Потребителски стойности")
             << QStringLiteral("Алуминиева сплав") << QStringLiteral("Пресова сглобка");
     }
 

@@ -104,20 +104,83 @@ class SidePanelsTest : public QObject {
         QCOMPARE(started_.value("drgrDanni", 10, 0), QStringLiteral("40 ") + fourth);
     }
 
-    void designLimitsInWrongOrderShowMessage61() {
+    void designLimitsInWrongOrderNameTheFieldsAndFocusTheOneToCorrect_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("lastField");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("interference, min last")
+            << 2 << "edMinV"
+            << "\"Max. interference\" must not be less than \"Min. interference\"!";
+        QTest::newRow("clearance, max last")
+            << 0 << "edMaxV"
+            << "\"Max. clearance\" must not be less than \"Min. clearance\"!";
+    }
+
+    void designLimitsInWrongOrderNameTheFieldsAndFocusTheOneToCorrect() {
+        QFETCH(int, type);
+        QFETCH(QString, lastField);
+        QFETCH(QString, message);
         QTest::mouseClick(started_.find<QPushButton>("bbnDesign"), Qt::LeftButton);
-        Choose(started_.find<QComboBox>("cbDType"), 2);  // interference
+        Choose(started_.find<QComboBox>("cbDType"), type);
         QCOMPARE(started_.find<QLineEdit>("edMaxV")->text(), QStringLiteral("0"));
-        TypeInto(started_.find<QLineEdit>("edMaxV"), QStringLiteral("0.02"));
-        TypeInto(started_.find<QLineEdit>("edMinV"), QStringLiteral("0.05"));
+        auto* maxField = started_.find<QLineEdit>("edMaxV");
+        auto* minField = started_.find<QLineEdit>("edMinV");
+        if (lastField == QStringLiteral("edMaxV")) {
+            TypeInto(minField, QStringLiteral("0.05"));
+            TypeInto(maxField, QStringLiteral("0.02"));
+        } else {
+            TypeInto(maxField, QStringLiteral("0.02"));
+            TypeInto(minField, QStringLiteral("0.05"));
+        }
         QTest::mouseClick(started_.find<QPushButton>("btnShow"), Qt::LeftButton);
-        QCOMPARE(watchdog_.takeTexts(),
-                 QStringList{QStringLiteral(
-                     "Upper limit of size has to be greater than lower limit of size!")});
+        QCOMPARE(watchdog_.takeTexts(), QStringList{message});
         // The signs were normalised into the fields before the check.
-        QCOMPARE(started_.find<QLineEdit>("edMaxV")->text(), QStringLiteral("-0.02"));
-        QCOMPARE(started_.find<QLineEdit>("edMinV")->text(), QStringLiteral("-0.05"));
+        const QString sign = type == 2 ? QStringLiteral("-") : QString();
+        QCOMPARE(maxField->text(), sign + QStringLiteral("0.02"));
+        QCOMPARE(minField->text(), sign + QStringLiteral("0.05"));
         QVERIFY(started_.window->model().DesignResults.empty());
+        QCOMPARE(started_.window->focusWidget(), started_.find<QLineEdit>(qPrintable(lastField)));
+    }
+
+    // After a search, a change of the fit type, the basis, a limit or the nominal size empties the
+    // list at once: no record stands under captions or inputs it was not searched for.
+    void designInputChangeEmptiesTheResultList_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("item");  // for a selector; -1 types into a field
+        QTest::addColumn<QString>("maxCaption");
+        QTest::newRow("fit type") << "cbDType" << 2 << "Max. interf.";
+        QTest::newRow("basis") << "cbDSystem" << 1 << "Max. clear.";
+        QTest::newRow("max limit") << "edMaxV" << -1 << "Max. clear.";
+        QTest::newRow("min limit") << "edMinV" << -1 << "Max. clear.";
+        QTest::newRow("nominal size") << "edNominal" << -1 << "Max. clear.";
+    }
+
+    void designInputChangeEmptiesTheResultList() {
+        QFETCH(QString, control);
+        QFETCH(int, item);
+        QFETCH(QString, maxCaption);
+        TypeInto(started_.find<QLineEdit>("edNominal"), QStringLiteral("40"));
+        QTest::mouseClick(started_.find<QPushButton>("bbnDesign"), Qt::LeftButton);
+        TypeInto(started_.find<QLineEdit>("edMaxV"), QStringLiteral("0.05"));
+        TypeInto(started_.find<QLineEdit>("edMinV"), QStringLiteral("0.02"));
+        QTest::mouseClick(started_.find<QPushButton>("btnShow"), Qt::LeftButton);
+        CellGridWidget* grid = started_.window->designPanel()->resultGrid();
+        QCOMPARE(grid->rowCount(), 11);
+        QVERIFY(!grid->cellAt(1, 1).Caption.empty());
+        const QString fit = started_.value("drgrDanni", 10, 0);
+
+        if (item >= 0) {
+            Choose(started_.find<QComboBox>(qPrintable(control)), item);
+        } else {
+            TypeInto(started_.find<QLineEdit>(qPrintable(control)), QStringLiteral("0.03"));
+        }
+        QCOMPARE(grid->rowCount(), 2);
+        QCOMPARE(QString::fromStdString(grid->cellAt(1, 0).Caption), QString());
+        QCOMPARE(QString::fromStdString(grid->cellAt(1, 1).Caption), QString());
+        QCOMPARE(QString::fromStdString(grid->cellAt(0, 1).Caption), maxCaption);
+        // The window's fit stays as the search left it.
+        QCOMPARE(started_.value("drgrDanni", 10, 0).section(QLatin1Char(' '), 1),
+                 fit.section(QLatin1Char(' '), 1));
     }
 
   private:

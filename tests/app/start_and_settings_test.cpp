@@ -13,8 +13,8 @@
 #include "app/program.h"
 #include "app_test_fixture.h"
 #include "i18n/language_state.h"
-#include "i18n/settings.h"
 #include "kelvo_version.h"
+#include "settings/settings.h"
 
 using namespace kelvo;
 using namespace kelvo::testing;

@@ -13,7 +13,7 @@
 #include "app/program.h"
 #include "app_test_fixture.h"
 #include "i18n/language_state.h"
-#include "i18n/settings.h"
+#include "settings/settings.h"
 
 using namespace kelvo;
 using namespace kelvo::testing;

@@ -2,8 +2,10 @@
 // be shown for marks the field and says why, edited non-standard values show the hint to apply
 // them, a grade the entered tolerance changed is named, and every "N" explains itself.
 
+#include <QAction>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QToolButton>
 
 #include "app/program.h"
 #include "app/result_pages.h"
@@ -126,6 +128,52 @@ class WindowFeedbackTest : public QObject {
         QCOMPARE(cells->hintAt(valueCell), hint);
         // A cell with a value has no hint.
         QCOMPARE(cells->hintAt(cells->cellRect(0, 0).center()), QString());
+    }
+
+    // The gauge schema command works on the gauge and master pages; elsewhere it is disabled (the
+    // button, the View menu item and Ctrl+G) and its tooltip names the pages it serves.
+    void theSchemaCommandIsOfferedOnTheGaugePagesOnly_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("toolTip");
+        const QString pages = QStringLiteral(
+            "The gauge schema belongs to the pages \"Hole gauges\", \"Shaft gauges\" and "
+            "\"Setting ring and plug gauges\".");
+        QTest::newRow("workpiece") << 0 << 3 << false << pages;
+        QTest::newRow("hole gauges") << 1 << 3 << true << QStringLiteral("Hole gauges");
+        QTest::newRow("shaft gauges") << 2 << 3 << true << QStringLiteral("Shaft gauges");
+        QTest::newRow("masters") << 3 << 3 << true
+                                 << QStringLiteral("Setting ring and plug gauges");
+        QTest::newRow("in service") << 4 << 3 << false << pages;
+        QTest::newRow("workpiece, German")
+            << 0 << 2 << false
+            << QStringLiteral(
+                   "Das Lehrenschema gehört zu den Seiten „Bohrungslehren“, "
+                   "„Wellenlehren“ und „Einstellringe und -dorne“.");
+    }
+
+    void theSchemaCommandIsOfferedOnTheGaugePagesOnly() {
+        QFETCH(int, page);
+        QFETCH(int, language);
+        QFETCH(bool, enabled);
+        QFETCH(QString, toolTip);
+        started_.window->chooseLanguage(language);
+        // Away and back, so that the page change itself sets the command.
+        started_.window->resultPages()->setCurrentIndex(page == 1 ? 2 : 1);
+        started_.window->resultPages()->setCurrentIndex(page);
+        auto* action = started_.window->findChild<QAction*>(QStringLiteral("actSchema"));
+        auto* button = started_.find<QToolButton>("ToolButton1");
+        QCOMPARE(action->isEnabled(), enabled);
+        QCOMPARE(button->isEnabled(), enabled);
+        QCOMPARE(action->toolTip(), toolTip);
+        QCOMPARE(button->toolTip(), toolTip);
+        started_.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(started_.window.get()));
+        // The schema window is modal: the watchdog has closed it when the key click returns.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(watchdog_.takeDialogs().size(), enabled ? 1 : 0);
+        started_.window->chooseLanguage(3);
     }
 
   private:

@@ -15,8 +15,8 @@
 #include "cli/print_command.h"
 #include "cli/report_command.h"
 #include "i18n/language_state.h"
-#include "i18n/settings_store.h"
 #include "output/clipboard_report.h"
+#include "settings/settings_store.h"
 #include "test_environment.h"
 
 namespace kelvo::cli {

@@ -11,9 +11,9 @@
 #include "i18n/built_in_language_tables.h"
 #include "i18n/language_keys.h"
 #include "i18n/language_table.h"
-#include "i18n/settings.h"
 #include "i18n/text_encoding.h"
 #include "language_test_support.h"
+#include "settings/settings.h"
 
 namespace kelvo {
 namespace {

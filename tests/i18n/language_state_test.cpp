@@ -4,9 +4,9 @@
 
 #include "i18n/language_keys.h"
 #include "i18n/language_state.h"
-#include "i18n/settings.h"
-#include "i18n/settings_store.h"
 #include "language_test_support.h"
+#include "settings/settings.h"
+#include "settings/settings_store.h"
 
 namespace kelvo {
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "i18n/language_state.h"
-#include "i18n/settings.h"
 #include "i18n/window_texts.h"
 #include "language_test_support.h"
+#include "settings/settings.h"
 
 namespace kelvo {
 namespace {

@@ -16,10 +16,10 @@
 #include "core/number_format.h"
 #include "design/standard_fits.h"
 #include "i18n/language_state.h"
-#include "i18n/settings_store.h"
 #include "model/design_search.h"
 #include "model/main_model.h"
 #include "model/model_fixture.h"
+#include "settings/settings_store.h"
 
 namespace kelvo {
 namespace {

@@ -215,23 +215,124 @@ TEST_F(DesignSearchTest, SignsAreNormalisedAndWrittenBackIntoTheFields) {
     }
 }
 
-TEST_F(DesignSearchTest, LimitsOutOfOrderShowMessage61AndKeepThePreviousResults) {
-    Prepare(DesignBasisKind::HoleBasis, FitType::Interference, "0.05", "0.02");
-    ASSERT_EQ(Search(), DesignSearchStatus::Completed);
-    const std::vector<std::string> previous = NamesOf(model.DesignResults);
-    ASSERT_FALSE(previous.empty());
-    const MainModelFields before = model;
-    const int refreshes = view.refreshCount;
+// The order error names the design fields (not the limits of size of message 61) and points at
+// the field the user edited last; the model's fit is left alone.
+TEST_F(DesignSearchTest, LimitsOutOfOrderNameTheFieldsAndPointAtTheOneEditedLast) {
+    struct Case {
+        FitType type;
+        DesignLimitField editedLast;
+        std::string_view maxText, minText;
+        std::string_view message;
+    };
+    const Case cases[] = {
+        {FitType::Clearance, DesignLimitField::Min, "0.02", "0.05",
+         "\"Max. clearance\" must not be less than \"Min. clearance\"!"},
+        {FitType::Clearance, DesignLimitField::Max, "0.02", "0.05",
+         "\"Max. clearance\" must not be less than \"Min. clearance\"!"},
+        {FitType::Interference, DesignLimitField::Min, "-0.02", "-0.05",
+         "\"Max. interference\" must not be less than \"Min. interference\"!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        view.messages.clear();
+        ChooseDesignType(panel, c.type, model);
+        const MainModelFields before = model;
+        const int refreshes = view.refreshCount;
+        const bool maxLast = c.editedLast == DesignLimitField::Max;
+        EditDesignLimit(panel, model, maxLast ? DesignLimitField::Min : DesignLimitField::Max,
+                        maxLast ? c.minText : c.maxText);
+        EditDesignLimit(panel, model, c.editedLast, maxLast ? c.maxText : c.minText);
+        EXPECT_EQ(Search(), DesignSearchStatus::LimitsOutOfOrder);
+        EXPECT_EQ(view.messages, std::vector<std::string>{std::string(c.message)});
+        EXPECT_EQ(DesignFieldToCorrect(panel), c.editedLast);
+        EXPECT_EQ(model.HoleGrade, before.HoleGrade);
+        EXPECT_EQ(model.ShaftLetter, before.ShaftLetter);
+        EXPECT_EQ(view.refreshCount, refreshes);
+    }
+    // The German table drops the blank before its field names.
+    SetLanguage(kGerman, store);
+    EXPECT_EQ(DesignOrderMessage(FitType::Clearance),
+              "„Max. Spiel“ darf nicht kleiner als „Min. Spiel“ sein!");
+}
 
-    model.OnDesignLimitEdited(true, "0.02");
-    model.OnDesignLimitEdited(false, "0.05");
-    EXPECT_EQ(Search(), DesignSearchStatus::LimitsOutOfOrder);
-    ASSERT_EQ(view.messages.size(), 1u);
-    EXPECT_EQ(view.messages[0], "Upper limit of size has to be greater than lower limit of size!");
-    EXPECT_EQ(NamesOf(model.DesignResults), previous);
-    EXPECT_EQ(model.HoleGrade, before.HoleGrade);
-    EXPECT_EQ(model.ShaftLetter, before.ShaftLetter);
-    EXPECT_EQ(view.refreshCount, refreshes);
+// Old records never stand under new inputs: after a search, each change of a search input or of
+// the nominal size leaves an empty list (its captions follow the new type), while the result
+// count waits for the next search.
+TEST_F(DesignSearchTest, EveryChangeOfASearchInputEmptiesTheList) {
+    struct Case {
+        std::string_view name;
+        void (*change)(DesignPanelState&, MainWindowModel&);
+        bool clears;
+    };
+    const Case cases[] = {
+        {"fit type",
+         [](DesignPanelState& p, MainWindowModel& m) {
+             ChooseDesignType(p, FitType::Interference, m);
+         },
+         true},
+        {"basis",
+         [](DesignPanelState& p, MainWindowModel& m) {
+             ChooseDesignBasis(p, DesignBasisKind::ShaftBasis, m.NominalSize);
+         },
+         true},
+        {"max field",
+         [](DesignPanelState& p, MainWindowModel& m) {
+             EditDesignLimit(p, m, DesignLimitField::Max, "0.06");
+         },
+         true},
+        {"min field",
+         [](DesignPanelState& p, MainWindowModel& m) {
+             EditDesignLimit(p, m, DesignLimitField::Min, "0.01");
+         },
+         true},
+        {"area",
+         [](DesignPanelState& p, MainWindowModel& m) {
+             ChooseApplicationArea(p, 1, m.NominalSize);
+         },
+         true},
+        {"grade from", [](DesignPanelState& p, MainWindowModel&) { ChooseGradeFrom(p, "6"); },
+         true},
+        {"grade to", [](DesignPanelState& p, MainWindowModel&) { ChooseGradeTo(p, "9"); }, true},
+        {"given class", [](DesignPanelState& p, MainWindowModel&) { ChooseGivenClass(p, 1); },
+         true},
+        {"standard only",
+         [](DesignPanelState& p, MainWindowModel&) { ChooseStandardOnly(p, true); }, true},
+        {"nominal size",
+         [](DesignPanelState& p, MainWindowModel& m) {
+             m.OnNominalTextChanged("50");
+             FollowNominalSize(p, m.NominalSize);
+         },
+         true},
+        {"same nominal size",
+         [](DesignPanelState& p, MainWindowModel& m) {
+             m.OnNominalTextChanged("40.0");
+             FollowNominalSize(p, m.NominalSize);
+         },
+         false},
+        {"result count", [](DesignPanelState& p, MainWindowModel&) { p.ResultLimit = 1; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model.OnNominalTextChanged("40");
+        OpenDesignPanel(panel, model);
+        Prepare(DesignBasisKind::HoleBasis, FitType::Clearance, "0.05", "0.02");
+        ASSERT_EQ(Search(), DesignSearchStatus::Completed);
+        ASSERT_EQ(panel.ShownResults, 10u);
+        ASSERT_NE(DesignGridRecord(model, panel, 1), nullptr);
+        panel.SelectedRow = 3;
+        c.change(panel, model);
+        if (c.clears) {
+            EXPECT_EQ(DesignGridRecord(model, panel, 1), nullptr);
+            EXPECT_EQ(DesignGridRowCount(panel), 2);
+            EXPECT_EQ(Cell(1, 1), "");
+            EXPECT_EQ(panel.SelectedRow, 1);
+        } else {
+            EXPECT_NE(DesignGridRecord(model, panel, 1), nullptr);
+        }
+    }
+    // Under the new type the header speaks of interference over an empty row.
+    ChooseDesignType(panel, FitType::Interference, model);
+    EXPECT_EQ(Cell(0, 1), MaxFieldCaption(FitType::Interference));
 }
 
 TEST_F(DesignSearchTest, ReversedGradeRangeGivesNoCandidatesAndOneEmptyRow) {

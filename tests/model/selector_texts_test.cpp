@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "i18n/settings.h"
 #include "model/design_search.h"
 #include "model/fit_selection.h"
 #include "model/model_fixture.h"
+#include "settings/settings.h"
 
 namespace kelvo {
 namespace {

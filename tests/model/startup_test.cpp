@@ -2,9 +2,9 @@
 
 #include "i18n/language_keys.h"
 #include "i18n/language_state.h"
-#include "i18n/settings.h"
 #include "model/model_fixture.h"
 #include "model/startup.h"
+#include "settings/settings.h"
 
 namespace kelvo {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "i18n/language_state.h"
-#include "i18n/settings_store.h"
 #include "model/main_model.h"
+#include "settings/settings_store.h"
 
 namespace kelvo::test {
 

@@ -264,36 +264,53 @@ TEST_F(PrintRobustnessTest, AVanishedTemplateFolderIsReportedAndTheEarlierPrints
     EXPECT_EQ(LoadPrintList(Location()), list);
 }
 
-TEST_F(ListFileTest, EntriesWhoseTemplatesAreMissingSurviveTheDialogsSave) {
+// A template folder that is away for a while (a drive not mounted) takes its entries out of the
+// menu but not out of the list: the dialog holds them, and the default mark, kept as a menu index,
+// follows its entry whichever entries are missing.
+TEST_F(ListFileTest, MenuAndListIndexesFollowTheEntriesWhoseTemplatesExist) {
     fs::create_directories(ProgramFolder() / "shared");
     WriteBytes(ProgramFolder() / "shared" / "a.rtf", "{}");
     WriteBytes(ProgramFolder() / "local.rtf", "{}");
-    const std::vector<PrintListEntry> stored = {{"Shared A", "$(KELVO)\\shared\\a.rtf"},
-                                                {"Local", "$(KELVO)\\local.rtf"},
-                                                {"Shared B", "$(KELVO)\\shared\\b.rtf"}};
-    ASSERT_TRUE(SavePrintList(Location(), stored).Ok());
-
-    // The shared folder is gone while the user adds a template and presses OK.
-    fs::remove_all(ProgramFolder() / "shared");
-    std::vector<PrintListEntry> dialog =
-        EntriesWithTemplates(LoadPrintList(Location()), ProgramFolder());
-    ASSERT_EQ(dialog, (std::vector<PrintListEntry>{stored[1]}));
-    dialog.push_back({"New", "$(KELVO)\\new.rtf"});
-    ASSERT_TRUE(
-        SavePrintList(Location(), EntriesToSave(dialog, LoadPrintList(Location()), ProgramFolder()))
-            .Ok());
-    EXPECT_EQ(LoadPrintList(Location()),
-              (std::vector<PrintListEntry>{stored[1], dialog[1], stored[0], stored[2]}));
-
-    // Back again, the folder's templates are in the menu; what the user deletes then is gone.
-    fs::create_directories(ProgramFolder() / "shared");
-    WriteBytes(ProgramFolder() / "shared" / "a.rtf", "{}");
-    const std::vector<PrintListEntry> reloaded = LoadPrintList(Location());
-    const std::vector<PrintListEntry> shown = EntriesWithTemplates(reloaded, ProgramFolder());
-    ASSERT_EQ(shown, (std::vector<PrintListEntry>{stored[1], stored[0]}));
-    const std::vector<PrintListEntry> afterDelete = {stored[1]};
-    EXPECT_EQ(EntriesToSave(afterDelete, reloaded, ProgramFolder()),
-              (std::vector<PrintListEntry>{stored[1], dialog[1], stored[2]}));
+    WriteBytes(ProgramFolder() / "other.rtf", "{}");
+    const std::vector<PrintListEntry> list = {{"Shared A", "$(KELVO)\\shared\\a.rtf"},
+                                              {"Local", "$(KELVO)\\local.rtf"},
+                                              {"Shared B", "$(KELVO)\\shared\\b.rtf"},
+                                              {"Other", "$(KELVO)\\other.rtf"},
+                                              {"No file", ""}};
+    struct Case {
+        bool sharedMounted;
+        std::vector<int> listIndexOfMenuEntry;  // menu index 0, 1, ... then one beyond
+        std::vector<int> menuIndexOfListEntry;  // list index -1, 0, 1, ... one beyond
+    };
+    const Case cases[] = {
+        {true, {0, 1, 3, -1}, {-1, 0, 1, -1, 2, -1, -1}},
+        {false, {1, 3, -1}, {-1, -1, 0, -1, 1, -1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sharedMounted ? "shared folder there" : "shared folder away");
+        if (c.sharedMounted) {
+            fs::create_directories(ProgramFolder() / "shared");
+            WriteBytes(ProgramFolder() / "shared" / "a.rtf", "{}");
+        } else {
+            fs::remove_all(ProgramFolder() / "shared");
+        }
+        std::vector<int> listIndexes;
+        for (int menu = 0; menu < static_cast<int>(c.listIndexOfMenuEntry.size()); ++menu) {
+            listIndexes.push_back(ListIndexOfMenuEntry(list, menu, ProgramFolder()));
+        }
+        EXPECT_EQ(listIndexes, c.listIndexOfMenuEntry);
+        std::vector<int> menuIndexes;
+        for (int index = -1; index <= static_cast<int>(list.size()); ++index) {
+            menuIndexes.push_back(MenuIndexOfListEntry(list, index, ProgramFolder()));
+        }
+        EXPECT_EQ(menuIndexes, c.menuIndexOfListEntry);
+        // The translation there and back lands on the same menu entry.
+        for (int menu = 0; menu + 1 < static_cast<int>(c.listIndexOfMenuEntry.size()); ++menu) {
+            EXPECT_EQ(MenuIndexOfListEntry(list, ListIndexOfMenuEntry(list, menu, ProgramFolder()),
+                                           ProgramFolder()),
+                      menu);
+        }
+    }
 }
 
 TEST_F(PrintRobustnessTest, ATemporaryFolderThatCannotBeWrittenIsReported) {

@@ -26,7 +26,6 @@
 #include "design/class_names.h"
 #include "gauges/gauge_tables.h"
 #include "i18n/language_state.h"
-#include "i18n/settings_store.h"
 #include "model/hole_gauge_grid.h"
 #include "model/main_model.h"
 #include "model/master_grid.h"
@@ -35,6 +34,7 @@
 #include "model/zone_chart.h"
 #include "output/clipboard_report.h"
 #include "output/print_record.h"
+#include "settings/settings_store.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define KELVO_SWEEP_UNDER_ASAN 1

@@ -135,7 +135,7 @@ TEST_F(PrintEntryTest, FailureToOpenIsReportedWithTheReason) {
     const PrintOutcome outcome = Print("$(KELVO)\\d.rtf");
     EXPECT_FALSE(outcome.Opened);
     ASSERT_EQ(outcome.Messages.size(), 1u);
-    EXPECT_EQ(outcome.Messages[0].Kind, PrintMessageKind::Exception);
+    EXPECT_EQ(outcome.Messages[0].Kind, PrintMessageKind::NotOpened);
     EXPECT_NE(outcome.Messages[0].Text.find("No application is associated."), std::string::npos);
     EXPECT_EQ(host_.finishedCalls, 1);
 }

@@ -1,4 +1,4 @@
-#include "gauges/gauge_schema.h"
+#include "model/gauge_schema.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/tolerance_types.h"
-#include "gauge_inputs_fixture.h"
+#include "gauges/gauge_inputs_fixture.h"
 #include "gauges/gauge_tables.h"
 #include "i18n/language_keys.h"
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "i18n/settings.h"
-#include "i18n/settings_store.h"
+#include "settings/settings.h"
+#include "settings/settings_store.h"
 
 namespace kelvo {
 namespace {

@@ -1,4 +1,4 @@
-#include "i18n/settings.h"
+#include "settings/settings.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "gauges/gauge_schema.h"
+#include "model/gauge_schema.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,7 +133,7 @@ double EdgeOf(const GaugeDims& dims, Edge edge) {
 
 // The gauges are drawn only for a size that the gauge values can be told apart at.
 bool SizeDrawable(double nominalMm) {
-    return nominalMm > kMinNominalMm;
+    return InSizeRange(nominalMm, SizeBounds::AboveMinimum);
 }
 
 // A limit of size of the workpiece; a deviation that is not available puts the line at N.

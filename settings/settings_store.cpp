@@ -1,4 +1,4 @@
-#include "i18n/settings_store.h"
+#include "settings/settings_store.h"
 
 #include <algorithm>
 #include <utility>

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "i18n/settings_store.h"
+#include "settings/settings_store.h"
 
 namespace kelvo {
 
