@@ -86,7 +86,8 @@ TfrmZuzivOdi::TfrmZuzivOdi(SettingsStore& store, QWidget* parent)
     createActions();
     createMenus();
     createToolBar();
-    printList_ = new PrintListLite(this, printMenu_, btnPrint_, store_, model_);
+    printList_ = new PrintListLite(this, printMenu_, btnPrint_, store_, model_,
+                                   [this] { return printListTexts(); });
     createCentralArea();
     printList_->setServicePage(&resultPages_->servicePage()->page());
     setTabOrder();

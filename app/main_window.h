@@ -10,6 +10,7 @@
 
 #include "i18n/window_texts.h"
 #include "model/main_model.h"
+#include "model/side_panels.h"
 #include "settings/settings.h"
 #include "settings/settings_store.h"
 
@@ -36,7 +37,7 @@ class TfrmZuzivOdi : public QMainWindow, public ModelView {
 
   public:
     // The width states: narrow, with the standard fits panel, with the design panel.
-    enum class SidePanel { None, StandardFits, Design };
+    using SidePanel = kelvo::SidePanel;
 
     explicit TfrmZuzivOdi(SettingsStore& store, QWidget* parent = nullptr);
     ~TfrmZuzivOdi() override;

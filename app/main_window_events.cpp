@@ -26,7 +26,6 @@
 #include "app/input_area.h"
 #include "app/main_window.h"
 #include "app/print_list_lite.h"
-#include "app/qt_settings_store.h"
 #include "app/qt_text.h"
 #include "app/qt_translation.h"
 #include "app/redove_dialog.h"
@@ -199,7 +198,7 @@ void TfrmZuzivOdi::syncInputs() {
     SetIndexIfChanged(in.cbMetodi, model_.InputMethod);
     in.nbParam->setCurrentIndex(model_.InputMethod);
     SetIndexIfChanged(in.cbStTGR, model_.ToleranceStandard);
-    in.cbStTGR->setEnabled(model_.InputMethod > 0);
+    in.cbStTGR->setEnabled(StandardSelectorEnabled(model_.InputMethod));
     SetIndexIfChanged(in.cbLetter_o, model_.HoleLetter);
     SetIndexIfChanged(in.cbIT_o, model_.HoleGrade);
     SetIndexIfChanged(in.cbLetter_v, model_.ShaftLetter);
@@ -287,9 +286,10 @@ void TfrmZuzivOdi::toggleSidePanel(SidePanel panel) {
     const int extraWidth = width() - minimumSizeHint().width();
     sidePanel_ = opening ? panel : SidePanel::None;
     InputArea& in = *inputArea_;
-    in.cbMetodi->setEnabled(sidePanel_ == SidePanel::None);
-    in.bbnSglobka->setEnabled(sidePanel_ != SidePanel::Design);
-    in.bbnDesign->setEnabled(sidePanel_ != SidePanel::StandardFits);
+    const SidePanelControls enabled = EnabledWithPanel(sidePanel_);
+    in.cbMetodi->setEnabled(enabled.MethodSelector);
+    in.bbnSglobka->setEnabled(enabled.StandardFitsButton);
+    in.bbnDesign->setEnabled(enabled.DesignButton);
     if (panel == SidePanel::StandardFits) {
         standardFits_->rebuildList();
     } else if (opening) {
@@ -359,9 +359,7 @@ void TfrmZuzivOdi::closeEvent(QCloseEvent* event) {
         {saveGeometry().toBase64().toStdString(), static_cast<int>(sidePanel_)});
     resultPages_->servicePage()->save(store_);
     designerTools_->recordNow();
-    if (auto* platformStore = dynamic_cast<QtSettingsStore*>(&store_)) {
-        platformStore->Flush();
-    }
+    store_.Flush();
     QMainWindow::closeEvent(event);
 }
 

@@ -7,11 +7,11 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QToolButton>
+#include <utility>
 
 #include "app/data_location.h"
 #include "app/document_not_opened_box.h"
 #include "app/help_window.h"
-#include "app/main_window.h"
 #include "app/print_services.h"
 #include "app/qt_text.h"
 #include "app/template_dialog.h"
@@ -23,13 +23,15 @@
 namespace kelvo {
 
 PrintListLite::PrintListLite(QWidget* owner, QMenu* menu, QToolButton* printButton,
-                             SettingsStore& store, const MainWindowModel& model)
+                             SettingsStore& store, const MainWindowModel& model,
+                             std::function<QStringList()> dialogTexts)
     : QObject(owner),
       owner_(owner),
       menu_(menu),
       printButton_(printButton),
       store_(store),
       model_(model),
+      dialogTexts_(std::move(dialogTexts)),
       programFolder_(ProgramDataFolder()),
       codes_(MainWindowCodeTable()),
       host_(std::make_unique<MainWindowPrintHost>(model)),
@@ -135,8 +137,7 @@ void PrintListLite::showNotOpened(const std::filesystem::path& document,
 }
 
 void PrintListLite::showTemplateDialog() {
-    const auto* window = qobject_cast<const TfrmZuzivOdi*>(owner_);
-    const QStringList texts = window != nullptr ? window->printListTexts() : QStringList();
+    const QStringList texts = dialogTexts_ ? dialogTexts_() : QStringList();
     // Every entry of the list, those whose template is missing marked in the dialog.
     TemplateDialog dialog(
         listEntries_, ListIndexOfMenuEntry(listEntries_, defaultIndex_, programFolder_),

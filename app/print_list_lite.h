@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QStringList>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,8 +35,10 @@ class PrintListLite : public QObject {
 
   public:
     // `menu` ends with a separator and the "Templates" item; the entries go before them.
+    // `dialogTexts` gives the template dialog's texts in the current language (the window's
+    // print list texts: the dialog's captions and buttons).
     PrintListLite(QWidget* owner, QMenu* menu, QToolButton* printButton, SettingsStore& store,
-                  const MainWindowModel& model);
+                  const MainWindowModel& model, std::function<QStringList()> dialogTexts);
     ~PrintListLite() override;
 
     // What "$(KELVO)\" stands for and where the list lives (the program's data folder).
@@ -77,6 +80,7 @@ class PrintListLite : public QObject {
     QToolButton* printButton_;
     SettingsStore& store_;
     const MainWindowModel& model_;
+    std::function<QStringList()> dialogTexts_;
     std::filesystem::path programFolder_;
     std::filesystem::path tempFolder_;
     std::filesystem::path lastOutput_;  // the filled copy of the last print

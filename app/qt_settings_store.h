@@ -33,7 +33,7 @@ class QtSettingsStore final : public SettingsStore {
     std::string Location() const override;
 
     // Writes pending changes to the file; false when the file cannot be written.
-    bool Flush();
+    bool Flush() override;
 
   private:
     // The group path of a key, each name in its stored spelling where it exists.

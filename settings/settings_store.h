@@ -55,6 +55,9 @@ class SettingsStore {
     virtual bool DeleteKey(SettingsRoot root, std::string_view path) = 0;
     // Where the store keeps its values, for messages (a file's path); empty for a store in memory.
     virtual std::string Location() const { return {}; }
+    // Writes changes the store still holds back to where it keeps them; false when that fails.
+    // A store that writes at once (or keeps nothing) has nothing to do.
+    virtual bool Flush() { return true; }
 
     // Typed reads: nothing when the value is absent or holds a text where a number is asked for
     // (or a number where a text is asked for). Booleans and integers read as each other (any
