@@ -80,7 +80,7 @@ QRectF ClassOverviewChart::plotArea() const {
 
 double ClassOverviewChart::xOf(double columnUnits) const {
     const QRectF area = plotArea();
-    const double columns = std::max<std::size_t>(overview_.Columns.size(), 1);
+    const auto columns = static_cast<double>(std::max<std::size_t>(overview_.Columns.size(), 1));
     return area.left() + columnUnits / columns * area.width();
 }
 
@@ -107,7 +107,7 @@ QRectF ClassOverviewChart::barRect(int barIndex) const {
 
 int ClassOverviewChart::barAt(const QPointF& point) const {
     const QRectF area = plotArea();
-    const double columns = std::max<std::size_t>(overview_.Columns.size(), 1);
+    const auto columns = static_cast<double>(std::max<std::size_t>(overview_.Columns.size(), 1));
     const double x = (point.x() - area.left()) / area.width() * columns;
     const double mmPerPx = (overview_.AxisMaxMm - overview_.AxisMinMm) / area.height();
     const double yMm = overview_.AxisMinMm + (area.bottom() - point.y()) * mmPerPx;

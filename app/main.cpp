@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
     const auto stage = [&sinceStart, timing](const char* what) {
         if (timing) {
             std::fprintf(stderr, "zuzivodi: %s %.1f ms after start of main\n", what,
-                         sinceStart.nsecsElapsed() / 1e6);
+                         static_cast<double>(sinceStart.nsecsElapsed()) / 1e6);
         }
     };
     // The menu bar belongs to the window; asking the desktop for a global one costs start time.

@@ -115,17 +115,17 @@ void TfrmShema::paintChart(QPainter& painter, int chart) const {
     const QRectF band = chartRect(chart);
     painter.setClipRect(band);
     paintAxis(painter, chart);
-    const SchemaChart& data = schema_.Charts[chart];
-    for (int zone = 0; zone < static_cast<int>(data.Zones.size()); ++zone) {
+    const SchemaChart& schemaChart = schema_.Charts[chart];
+    for (int zone = 0; zone < static_cast<int>(schemaChart.Zones.size()); ++zone) {
         paintZone(painter, chart, zone);
     }
     painter.setPen(QPen(Qt::black, 2));
-    for (double size : data.Lines) {
+    for (double size : schemaChart.Lines) {
         const double y = yOf(chart, size);
         painter.drawLine(QPointF(xOf(kSchemaXMin), y), QPointF(xOf(kSchemaXMax), y));
     }
     // Captions last, so that a reference line through a zone does not cross its text.
-    for (int zone = 0; zone < static_cast<int>(data.Zones.size()); ++zone) {
+    for (int zone = 0; zone < static_cast<int>(schemaChart.Zones.size()); ++zone) {
         paintZoneTexts(painter, chart, zone);
     }
     painter.restore();
@@ -152,41 +152,41 @@ void TfrmShema::paintAxis(QPainter& painter, int chart) const {
 }
 
 void TfrmShema::paintZone(QPainter& painter, int chart, int zone) const {
-    const SchemaZone& data = schema_.Charts[chart].Zones[zone];
-    if (data.Collapsed) {
+    const SchemaZone& schemaZone = schema_.Charts[chart].Zones[zone];
+    if (schemaZone.Collapsed) {
         return;  // flat at the nominal size: nothing to see
     }
-    painter.setPen(QPen(TileColour(data.Tile), 1));
-    painter.setBrush(QBrush(HatchTileImage(data.Tile)));
+    painter.setPen(QPen(TileColour(schemaZone.Tile), 1));
+    painter.setBrush(QBrush(HatchTileImage(schemaZone.Tile)));
     painter.drawRect(zoneRect(chart, zone));
     painter.setBrush(Qt::NoBrush);
 }
 
 void TfrmShema::paintZoneTexts(QPainter& painter, int chart, int zone) const {
-    const SchemaZone& data = schema_.Charts[chart].Zones[zone];
-    if (data.Collapsed) {
+    const SchemaZone& schemaZone = schema_.Charts[chart].Zones[zone];
+    if (schemaZone.Collapsed) {
         return;
     }
     const QRectF area = zoneRect(chart, zone);
     painter.setPen(Qt::black);
-    if (data.TextKey != lang::kNone) {
+    if (schemaZone.TextKey != lang::kNone) {
         painter.setFont(SchemaFont(true));
-        const QString caption = LangQ(data.TextKey).trimmed();
+        const QString caption = LangQ(schemaZone.TextKey).trimmed();
         QRectF box = painter.fontMetrics().boundingRect(caption).adjusted(-2, 0, 2, 0);
         box.moveCenter(area.center());
         painter.fillRect(box, Qt::white);
         painter.drawText(box, Qt::AlignCenter, caption);
     }
-    if (data.ShowsLimitValues) {
+    if (schemaZone.ShowsLimitValues) {
         painter.setFont(SchemaFont(false));
         const double left = area.right() + kLabelGapPx;
         const double width = kClientWidth - left;
         painter.drawText(QRectF(left, area.top() - 2 * kFontPixels, width, 2 * kFontPixels),
                          Qt::AlignLeft | Qt::AlignBottom,
-                         ToQString(SchemaLimitLabel(data.UpperSize, decimalSeparator_)));
+                         ToQString(SchemaLimitLabel(schemaZone.UpperSize, decimalSeparator_)));
         painter.drawText(QRectF(left, area.bottom(), width, 2 * kFontPixels),
                          Qt::AlignLeft | Qt::AlignTop,
-                         ToQString(SchemaLimitLabel(data.LowerSize, decimalSeparator_)));
+                         ToQString(SchemaLimitLabel(schemaZone.LowerSize, decimalSeparator_)));
     }
 }
 

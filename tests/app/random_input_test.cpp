@@ -423,7 +423,7 @@ class RandomInputTest : public QObject {
                 return;
             }
             totalSteps += done;
-            if (clock.elapsed() >= seconds * 1000) {
+            if (static_cast<double>(clock.elapsed()) >= seconds * 1000) {
                 break;
             }
         }
@@ -451,7 +451,7 @@ class RandomInputTest : public QObject {
         });
         popupTimer.start(kPopupAnswerMs);
         for (int step = 1; step <= steps; ++step) {
-            if (!whole && clock.elapsed() >= seconds * 1000) {
+            if (!whole && static_cast<double>(clock.elapsed()) >= seconds * 1000) {
                 return step - 1;
             }
             if (started.window == nullptr || !started.window->isVisible()) {

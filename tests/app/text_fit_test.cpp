@@ -231,7 +231,8 @@ void CheckItemView(const QAbstractItemView* view, Findings& findings) {
         return;
     }
     // The item delegate draws the text this far in from each side of the cell.
-    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const int cellMargin =
+        view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
     for (int row = 0; row < model->rowCount(); ++row) {
         for (int column = 0; column < model->columnCount(); ++column) {
             const QModelIndex index = model->index(row, column);
@@ -243,9 +244,9 @@ void CheckItemView(const QAbstractItemView* view, Findings& findings) {
             if (const QVariant itemFont = index.data(Qt::FontRole); itemFont.isValid()) {
                 font = itemFont.value<QFont>();
             }
-            QRect room = cell.adjusted(margin, 0, -margin, 0);
+            QRect room = cell.adjusted(cellMargin, 0, -cellMargin, 0);
             if (!index.data(Qt::DecorationRole).isNull()) {
-                room.setLeft(room.left() + view->iconSize().width() + 2 * margin);
+                room.setLeft(room.left() + view->iconSize().width() + 2 * cellMargin);
             }
             // Measured against the cell alone: the view scrolls to show the rest.
             const QFontMetrics metrics(font);
@@ -261,14 +262,15 @@ void CheckItemView(const QAbstractItemView* view, Findings& findings) {
         if (!header->isVisible()) {
             continue;
         }
-        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        const int headerMargin =
+            header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         for (int section = 0; section < header->count(); ++section) {
             if (header->isSectionHidden(section)) {
                 continue;
             }
             const QString text =
                 model->headerData(section, header->orientation(), Qt::DisplayRole).toString();
-            const int needed = header->fontMetrics().horizontalAdvance(text) + 2 * margin;
+            const int needed = header->fontMetrics().horizontalAdvance(text) + 2 * headerMargin;
             const int room = header->orientation() == Qt::Horizontal ? header->sectionSize(section)
                                                                      : header->viewport()->width();
             findings.check(header, QStringLiteral("header section"), text, QSize(needed, 0),

@@ -176,8 +176,8 @@ TEST_P(PrintedLimitDeviations, MatchEveryRange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Iso286Part2, PrintedLimitDeviations, ::testing::ValuesIn(PrintedClasses()),
-                         [](const ::testing::TestParamInfo<PrintedClass>& info) {
-                             std::string name(info.param.name);
+                         [](const ::testing::TestParamInfo<PrintedClass>& testInfo) {
+                             std::string name(testInfo.param.name);
                              // Test names are case-insensitive in places: mark the side.
                              return (std::isupper(static_cast<unsigned char>(name[0])) ? "Hole_"
                                                                                        : "Shaft_") +

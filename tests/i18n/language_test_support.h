@@ -38,7 +38,8 @@ inline Bytes Utf8WithMark(std::string_view utf8) {
     // as out of bounds at -O2.
     Bytes bytes;
     bytes.reserve(utf8.size() + 3);
-    for (std::uint8_t markByte : {0xEF, 0xBB, 0xBF}) {
+    for (const std::uint8_t markByte :
+         {std::uint8_t{0xEF}, std::uint8_t{0xBB}, std::uint8_t{0xBF}}) {
         bytes.push_back(markByte);
     }
     for (char c : utf8) {
