@@ -277,7 +277,7 @@ class Sweep {
         const GridCell lower = WorkpieceCell(m, 8, column);
         const std::vector<const GridCell*> cells = {&it, &upperDev, &lowerDev, &upper, &lower};
         const auto shown = [](const GridCell* cell) { return cell->Value != kNotAvailableText; };
-        const long shownCount = std::count_if(cells.begin(), cells.end(), shown);
+        const auto shownCount = std::count_if(cells.begin(), cells.end(), shown);
         if (shownCount != 0 && shownCount != 5) {
             findings_.Add("a column shows some of its values and \"N\" for others");
             return;
