@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "cli/cli_app.h"
-#include "cli/print_command.h"
-#include "cli/report_command.h"
+#include "cli/command_print.h"
+#include "cli/command_report.h"
 #include "i18n/language_state.h"
 #include "output/clipboard_report.h"
 #include "settings/settings_store.h"

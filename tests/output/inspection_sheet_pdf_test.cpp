@@ -19,8 +19,8 @@
 #include <sys/wait.h>
 
 #include "output/print_list.h"
-#include "output/print_record.h"
 #include "output/template_engine.h"
+#include "output/window_print_record.h"
 #include "print_test_support.h"
 #include "report_fixture.h"
 

@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "output/print_fields.h"
 #include "output/print_job.h"
-#include "output/print_record_set.h"
 #include "output/service_print_fields.h"
 #include "test_environment.h"
 

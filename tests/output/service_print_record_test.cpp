@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "model/service_page.h"
-#include "output/print_record.h"
 #include "output/rtf_template.h"
 #include "output/service_print_fields.h"
 #include "output/service_print_record.h"
+#include "output/window_print_record.h"
 #include "report_fixture.h"
 
 namespace kelvo::test {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "output/print_record.h"
 #include "output/rtf_template.h"
 #include "output/template_engine.h"
 #include "output/text_template.h"
+#include "output/window_print_record.h"
 #include "print_test_support.h"
 #include "report_fixture.h"
 

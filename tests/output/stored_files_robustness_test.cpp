@@ -14,8 +14,8 @@
 
 #include "output/print_list.h"
 #include "output/print_list_keep.h"
-#include "output/print_record.h"
 #include "output/template_engine.h"
+#include "output/window_print_record.h"
 #include "print_test_support.h"
 #include "test_environment.h"
 
