@@ -65,8 +65,9 @@ class ReportPrintCommandTest : public ::testing::Test {
         return path;
     }
 
-    std::filesystem::path folder_ = std::filesystem::temp_directory_path() /
-                                    ("kelvo-report-cli-test-" + std::to_string(test::ProcessId()));
+    std::filesystem::path folder_ =
+        std::filesystem::temp_directory_path() /
+        ("kelvo-report-cli-test-" + std::to_string(testing::ProcessId()));
 };
 
 // The command's text is exactly what Copy gives for the same window state.

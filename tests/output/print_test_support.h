@@ -17,7 +17,7 @@
 #include "output/service_print_fields.h"
 #include "test_environment.h"
 
-namespace kelvo::test {
+namespace kelvo::testing {
 
 // Field values of one print, by code.
 inline PrintRecord MakeRecord(const std::vector<std::pair<std::string, std::string>>& values) {
@@ -125,4 +125,4 @@ class ScratchFolder {
     std::filesystem::path path_;
 };
 
-}  // namespace kelvo::test
+}  // namespace kelvo::testing

@@ -11,7 +11,7 @@
 #include "output/window_print_record.h"
 #include "report_fixture.h"
 
-namespace kelvo::test {
+namespace kelvo::testing {
 namespace {
 
 using ::testing::HasSubstr;
@@ -119,4 +119,4 @@ TEST_F(ServicePrintRecordTest, UnusedPageFillsBCodesEmptyAndUnknownBCodesFail) {
 }
 
 }  // namespace
-}  // namespace kelvo::test
+}  // namespace kelvo::testing
