@@ -17,7 +17,7 @@
 #include "app/template_dialog.h"
 #include "i18n/language_keys.h"
 #include "i18n/message_texts.h"
-#include "output/print_record.h"
+#include "output/window_print_record.h"
 #include "settings/settings.h"
 
 namespace kelvo {

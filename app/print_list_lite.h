@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "output/print_fields.h"
 #include "output/print_list.h"
-#include "output/print_record_set.h"
 #include "output/template_engine.h"
 
 class QAction;

@@ -9,7 +9,7 @@
 #include "i18n/language_state.h"
 #include "model/main_model.h"
 #include "output/clipboard_report.h"
-#include "output/print_record.h"
+#include "output/window_print_record.h"
 #include "settings/settings_store.h"
 
 namespace kelvo {

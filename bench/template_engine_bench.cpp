@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "output/print_fields.h"
 #include "output/print_job.h"
-#include "output/print_record_set.h"
 #include "output/rtf_template.h"
 #include "output/text_template.h"
 

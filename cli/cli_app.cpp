@@ -7,10 +7,10 @@
 #include <optional>
 
 #include "cli/command_design.h"
+#include "cli/command_print.h"
+#include "cli/command_report.h"
 #include "cli/commands.h"
 #include "cli/input_checks.h"
-#include "cli/print_command.h"
-#include "cli/report_command.h"
 #include "kelvo_version.h"
 
 namespace kelvo::cli {

@@ -1,7 +1,7 @@
 // zuzivodi-cli class H7 --size 10: limits of one tolerance class with the gauges of its side.
 
+#include "cli/command_query.h"
 #include "cli/commands.h"
-#include "cli/query_command.h"
 
 namespace kelvo::cli {
 

@@ -1,7 +1,7 @@
 // zuzivodi-cli fit H7/g6 --size 10: hole, shaft, the fit and the gauges of both sides.
 
+#include "cli/command_query.h"
 #include "cli/commands.h"
-#include "cli/query_command.h"
 
 namespace kelvo::cli {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <ostream>
 
+#include "cli/command_service.h"
 #include "cli/commands.h"
-#include "cli/service_command.h"
 
 namespace kelvo::cli {
 namespace {

@@ -1,7 +1,7 @@
 #include <cmath>
 
+#include "cli/command_service.h"
 #include "cli/evaluation.h"
-#include "cli/service_command.h"
 
 namespace kelvo::cli {
 namespace {

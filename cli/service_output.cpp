@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "cli/command_service.h"
 #include "cli/json_output.h"
-#include "cli/service_command.h"
 
 namespace kelvo::cli {
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "output/print_record_set.h"
+#include "output/print_fields.h"
 
 namespace kelvo {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "output/print_record_set.h"
+#include "output/print_fields.h"
 
 namespace kelvo {
 

@@ -5,8 +5,8 @@
 #include "core/number_format.h"
 #include "i18n/text_encoding.h"
 #include "model/service_grid.h"
-#include "output/print_record.h"
 #include "output/service_print_fields.h"
+#include "output/window_print_record.h"
 
 namespace kelvo {
 namespace {

@@ -4,7 +4,7 @@
 // shows.
 
 #include "model/service_page.h"
-#include "output/print_record_set.h"
+#include "output/print_fields.h"
 
 namespace kelvo {
 

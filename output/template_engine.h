@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "output/print_fields.h"
 #include "output/print_job.h"
-#include "output/print_record_set.h"
 
 namespace kelvo {
 

@@ -866,15 +866,15 @@ def text_token(code: str) -> str:
     return f"${code} {FIELD_NAMES[code]}#"
 
 
-FIELD_NAMES = {}  # filled from output/print_record_set.h below
+FIELD_NAMES = {}  # filled from output/print_fields.h below
 
 
 def load_field_names() -> None:
-    header = (REPO / "output" / "print_record_set.h").read_text(encoding="utf-8")
+    header = (REPO / "output" / "print_fields.h").read_text(encoding="utf-8")
     for code, name in re.findall(r'\{"(A\d\d)", "(\w+)", \d+\}', header):
         FIELD_NAMES[code] = name
     if len(FIELD_NAMES) != 81:
-        sys.exit(f"expected 81 fields in print_record_set.h, found {len(FIELD_NAMES)}")
+        sys.exit(f"expected 81 fields in print_fields.h, found {len(FIELD_NAMES)}")
 
 
 def line(label: str, value: str, indent: int = 2) -> str:

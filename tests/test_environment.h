@@ -11,7 +11,7 @@
 #include <unistd.h>
 #endif
 
-namespace kelvo::test {
+namespace kelvo::testing {
 
 inline int ProcessId() {
 #ifdef _WIN32
@@ -63,4 +63,4 @@ class ScopedEnvironment {
     std::optional<std::string> old_;
 };
 
-}  // namespace kelvo::test
+}  // namespace kelvo::testing

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "cli/cli_app.h"
-#include "cli/print_command.h"
-#include "cli/report_command.h"
+#include "cli/command_print.h"
+#include "cli/command_report.h"
 #include "i18n/language_state.h"
 #include "output/clipboard_report.h"
 #include "settings/settings_store.h"
@@ -65,8 +65,9 @@ class ReportPrintCommandTest : public ::testing::Test {
         return path;
     }
 
-    std::filesystem::path folder_ = std::filesystem::temp_directory_path() /
-                                    ("kelvo-report-cli-test-" + std::to_string(test::ProcessId()));
+    std::filesystem::path folder_ =
+        std::filesystem::temp_directory_path() /
+        ("kelvo-report-cli-test-" + std::to_string(testing::ProcessId()));
 };
 
 // The command's text is exactly what Copy gives for the same window state.

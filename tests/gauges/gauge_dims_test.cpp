@@ -13,9 +13,9 @@
 namespace kelvo {
 namespace {
 
-using test::AtSize;
-using test::SetHole;
-using test::SetShaft;
+using testing::AtSize;
+using testing::SetHole;
+using testing::SetShaft;
 
 // A gauge as the grids show it; wear is nullptr for a gauge without a wear limit.
 struct Shown {

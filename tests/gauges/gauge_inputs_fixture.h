@@ -8,7 +8,7 @@
 #include "gauges/gauge_dims.h"
 #include "gauges/gauge_tables.h"
 
-namespace kelvo::test {
+namespace kelvo::testing {
 
 inline GaugeInputs AtSize(double nominalMm) {
     GaugeInputs in;
@@ -35,4 +35,4 @@ inline void SetShaft(GaugeInputs& in, std::string_view letter, int gradeNumber, 
     in.ShaftGaugeRow = FindGaugeRow(in.ShaftGrade, in.NominalSize);
 }
 
-}  // namespace kelvo::test
+}  // namespace kelvo::testing

@@ -184,7 +184,7 @@ TEST(HelpDebug, LogFallsBackToTheTemporaryFolderWhenTheProgramFolderIsMissing) {
     bool written = false;
     HelpDebugLog log(true, folder.path() / "no such folder");
     {
-        test::ScopedEnvironment tmp(test::kTemporaryFolderVariable, folder.path().string());
+        testing::ScopedEnvironment tmp(testing::kTemporaryFolderVariable, folder.path().string());
         written = log.Write("report\n");
     }
     ASSERT_TRUE(written);

@@ -14,9 +14,9 @@
 namespace kelvo {
 namespace {
 
-using test::AtSize;
-using test::SetHole;
-using test::SetShaft;
+using testing::AtSize;
+using testing::SetHole;
+using testing::SetShaft;
 
 // H7 (ES +0.021) and g6 (es -0.007, ei -0.020) at 25 mm, ISO 286-1.
 GaugeInputs H7G6At25() {
@@ -54,7 +54,7 @@ void ExpectZones(const GaugeSchema& schema, const std::vector<ExpectedZone>& exp
     }
     ASSERT_EQ(zones.size(), expected.size());
     for (const ExpectedZone& want : expected) {
-        SCOPED_TRACE(testing::Message() << "zone at x " << want.x0 << " in chart " << want.chart);
+        SCOPED_TRACE(::testing::Message() << "zone at x " << want.x0 << " in chart " << want.chart);
         bool found = false;
         for (std::size_t i = 0; i < zones.size(); ++i) {
             const SchemaZone& zone = *zones[i];
@@ -321,8 +321,8 @@ TEST(SchemaAxis, HoldsEveryLineAndZoneWithRoundSteps) {
         SetShaft(in, "g", 6, -0.007, -0.020);
         const GaugeSchema schema = SchemaOf(c.page, in, c.inchMode);
         for (const SchemaChart& chart : schema.Charts) {
-            SCOPED_TRACE(testing::Message() << static_cast<int>(c.page) << " at " << c.nominalMm
-                                            << (c.inchMode ? " in" : " mm"));
+            SCOPED_TRACE(::testing::Message() << static_cast<int>(c.page) << " at " << c.nominalMm
+                                              << (c.inchMode ? " in" : " mm"));
             const SchemaAxis axis = ScaleSchemaAxis(chart, schema.AxisDecimals);
             EXPECT_TRUE(IsRoundStep(axis.Step)) << axis.Step;
             // Never finer than the labels can tell apart.

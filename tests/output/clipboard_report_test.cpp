@@ -15,11 +15,11 @@ namespace kelvo {
 namespace {
 
 using Cells = std::vector<std::string>;
-using test::kBulgarian;
-using test::kEnglish;
-using test::kGerman;
-using test::SplitCells;
-using test::SplitCrLfLines;
+using testing::kBulgarian;
+using testing::kEnglish;
+using testing::kGerman;
+using testing::SplitCells;
+using testing::SplitCrLfLines;
 
 // Lines of the four blocks and the note: workpiece 20, hole gauges 1 + 17, shaft gauges 1 + 16,
 // setting masters 8, note 1.
@@ -28,7 +28,7 @@ constexpr std::size_t kHoleBlockStart = 20;    // "Hole gauges"
 constexpr std::size_t kShaftBlockStart = 38;   // "Shaft gauges"
 constexpr std::size_t kMasterBlockStart = 55;  // "Setting ring and plug gauges"
 
-class ClipboardReportTest : public test::ReportModelTest {
+class ClipboardReportTest : public testing::ReportModelTest {
   protected:
     std::vector<std::string> ReportLines() const { return SplitCrLfLines(CopyReportText(model)); }
     Cells LineCells(std::size_t index) const { return SplitCells(ReportLines().at(index)); }

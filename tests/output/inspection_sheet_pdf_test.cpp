@@ -19,8 +19,8 @@
 #include <sys/wait.h>
 
 #include "output/print_list.h"
-#include "output/print_record.h"
 #include "output/template_engine.h"
+#include "output/window_print_record.h"
 #include "print_test_support.h"
 #include "report_fixture.h"
 
@@ -154,7 +154,7 @@ std::optional<std::vector<std::string>> NumbersOfRow(const std::vector<std::stri
     return numbers;
 }
 
-class InspectionSheetPdfIntegration : public test::ReportModelTest {};
+class InspectionSheetPdfIntegration : public testing::ReportModelTest {};
 
 TEST_F(InspectionSheetPdfIntegration, BulgarianSheetFor25H7g6ShowsEveryValueInItsRow) {
     const fs::path soffice = FindOnPath("soffice");
@@ -168,14 +168,14 @@ TEST_F(InspectionSheetPdfIntegration, BulgarianSheetFor25H7g6ShowsEveryValueInIt
     // Printed as the window prints the shipped list's Bulgarian entry.
     const fs::path programFolder = fs::path(KELVO_SOURCE_DIR) / "data";
     const std::vector<PrintListEntry> entries =
-        ParsePrintList(test::ReadBytes(programFolder / kPrintListFileName));
+        ParsePrintList(testing::ReadBytes(programFolder / kPrintListFileName));
     const auto entry = std::find_if(entries.begin(), entries.end(), [](const PrintListEntry& e) {
         return e.TemplatePath == "$(KELVO)\\templates\\inspection_sheet_bg.rtf";
     });
     ASSERT_NE(entry, entries.end());
 
-    Select(test::kBulgarian, "25", "H7/g6");
-    test::ScratchFolder scratch;
+    Select(testing::kBulgarian, "25", "H7/g6");
+    testing::ScratchFolder scratch;
     const CodeTable codes = MainWindowCodeTable();
     const PrintSetup setup{codes, programFolder, scratch.Path()};
     MainWindowPrintHost host(model);
@@ -198,7 +198,7 @@ TEST_F(InspectionSheetPdfIntegration, BulgarianSheetFor25H7g6ShowsEveryValueInIt
     const fs::path textPath = scratch.Path() / "inspection_sheet_bg.txt";
     ASSERT_TRUE(RunCommand(limit + ShellQuoted(pdftotext.string()) + " -layout -enc UTF-8 " +
                            ShellQuoted(pdf.string()) + " " + ShellQuoted(textPath.string())));
-    const std::string text = test::ReadBytes(textPath);
+    const std::string text = testing::ReadBytes(textPath);
     const std::vector<std::string> lines = Lines(text);
 
     for (const SheetRow& row : kRows25H7g6) {

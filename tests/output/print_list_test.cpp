@@ -10,8 +10,8 @@ namespace kelvo {
 namespace {
 
 namespace fs = std::filesystem;
-using test::ReadBytes;
-using test::WriteBytes;
+using testing::ReadBytes;
+using testing::WriteBytes;
 
 TEST(ParsePrintList, StopsAtTheFirstMissingNameKey) {
     const std::string text =
@@ -107,7 +107,7 @@ TEST(KelvoMacro, ExpandsAndCollapsesTheProgramFolder) {
 }
 
 TEST(EntriesWithTemplates, LeavesOutEntriesWhoseTemplateIsMissing) {
-    test::ScratchFolder scratch;
+    testing::ScratchFolder scratch;
     WriteBytes(scratch.Path() / "here.rtf", "{}");
     fs::create_directories(scratch.Path() / "folder.rtf");
     const std::vector<PrintListEntry> entries = {{"Missing", "$(KELVO)\\gone.rtf"},
@@ -125,7 +125,7 @@ class PrintListFileTest : public ::testing::Test {
         return {scratch_.Path() / "program" / "zuzivodi.pls",
                 scratch_.Path() / "data" / "kelvo" / "zuzivodi.pls"};
     }
-    test::ScratchFolder scratch_;
+    testing::ScratchFolder scratch_;
     const std::vector<PrintListEntry> entries_ = {{"A", "a.rtf"}, {"B", "b.rtf"}};
 };
 

@@ -12,12 +12,12 @@
 #include <utility>
 #include <vector>
 
+#include "output/print_fields.h"
 #include "output/print_job.h"
-#include "output/print_record_set.h"
 #include "output/service_print_fields.h"
 #include "test_environment.h"
 
-namespace kelvo::test {
+namespace kelvo::testing {
 
 // Field values of one print, by code.
 inline PrintRecord MakeRecord(const std::vector<std::pair<std::string, std::string>>& values) {
@@ -125,4 +125,4 @@ class ScratchFolder {
     std::filesystem::path path_;
 };
 
-}  // namespace kelvo::test
+}  // namespace kelvo::testing

@@ -12,7 +12,7 @@
 #include "model/main_model.h"
 #include "settings/settings_store.h"
 
-namespace kelvo::test {
+namespace kelvo::testing {
 
 inline constexpr int kBulgarian = 1;
 inline constexpr int kGerman = 2;
@@ -82,4 +82,4 @@ inline std::vector<std::string> SplitCells(std::string_view line) {
     }
 }
 
-}  // namespace kelvo::test
+}  // namespace kelvo::testing

@@ -9,8 +9,8 @@
 namespace kelvo {
 namespace {
 
-using test::DataFile;
-using test::ReadBytes;
+using testing::DataFile;
+using testing::ReadBytes;
 
 FillResult FillWith(std::string_view rtf, PrintRecordSet& set, const CodeTable& codes) {
     PrintJob job;
@@ -19,7 +19,7 @@ FillResult FillWith(std::string_view rtf, PrintRecordSet& set, const CodeTable& 
 }
 
 FillResult Fill(std::string_view rtf) {
-    PrintRecordSet set = test::TwoPrints();
+    PrintRecordSet set = testing::TwoPrints();
     return FillWith(rtf, set, MainWindowCodeTable());
 }
 
@@ -110,7 +110,7 @@ TEST(FillRtfTemplate, StopsWithAnErrorAndKeepsTheOutputSoFar) {
         {"label of an unknown field", "x $CA05# y", "x "},
     };
     for (const ErrorCase& c : cases) {
-        PrintRecordSet set = test::TwoPrints();
+        PrintRecordSet set = testing::TwoPrints();
         const FillResult result = FillWith(c.input, set, codes);
         EXPECT_TRUE(result.Error) << c.name;
         EXPECT_EQ(result.Output, c.outputSoFar) << c.name;

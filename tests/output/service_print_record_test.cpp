@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "model/service_page.h"
-#include "output/print_record.h"
 #include "output/rtf_template.h"
 #include "output/service_print_fields.h"
 #include "output/service_print_record.h"
+#include "output/window_print_record.h"
 #include "report_fixture.h"
 
-namespace kelvo::test {
+namespace kelvo::testing {
 namespace {
 
 using ::testing::HasSubstr;
@@ -119,4 +119,4 @@ TEST_F(ServicePrintRecordTest, UnusedPageFillsBCodesEmptyAndUnknownBCodesFail) {
 }
 
 }  // namespace
-}  // namespace kelvo::test
+}  // namespace kelvo::testing

@@ -8,7 +8,7 @@
 #include "output/clipboard_report.h"
 #include "report_fixture.h"
 
-namespace kelvo::test {
+namespace kelvo::testing {
 namespace {
 
 using ::testing::EndsWith;
@@ -59,4 +59,4 @@ TEST_F(ServiceReportTest, SectionIsInMillimetresWhileThePageShowsInches) {
 }
 
 }  // namespace
-}  // namespace kelvo::test
+}  // namespace kelvo::testing

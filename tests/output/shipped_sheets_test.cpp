@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "output/print_record.h"
 #include "output/rtf_template.h"
 #include "output/template_engine.h"
 #include "output/text_template.h"
+#include "output/window_print_record.h"
 #include "print_test_support.h"
 #include "report_fixture.h"
 
@@ -29,12 +29,12 @@ const std::vector<std::string> kLanguages = {"en", "de", "bg"};
 
 // The codes a template names: filled with a record whose every field holds "<code>".
 std::set<std::string> CodesNamedBy(const fs::path& templatePath) {
-    PrintRecordSet set = test::CodesAsValues(kPrintFields);
-    PrintRecordSet serviceSet = test::CodesAsValues(kServicePrintFields);
+    PrintRecordSet set = testing::CodesAsValues(kPrintFields);
+    PrintRecordSet serviceSet = testing::CodesAsValues(kServicePrintFields);
     PrintJob job;
     job.AddRecordSet(&set, true);
     job.AddRecordSet(&serviceSet, true);
-    const std::string source = test::ReadBytes(templatePath);
+    const std::string source = testing::ReadBytes(templatePath);
     const FillResult filled =
         IsRtfTemplate(templatePath)
             ? FillRtfTemplate(CleanTokens(source), job, MainWindowCodeTable(), nullptr)
@@ -110,7 +110,7 @@ TEST(ShippedSheets, RtfTemplatesAreSevenBitSoNoCodePageCanGarbleThem) {
         if (!IsRtfTemplate(entry.path())) {
             continue;
         }
-        const std::string bytes = test::ReadBytes(entry.path());
+        const std::string bytes = testing::ReadBytes(entry.path());
         const auto high = std::find_if(bytes.begin(), bytes.end(), [](char c) {
             return static_cast<unsigned char>(c) >= 0x80;
         });
@@ -119,14 +119,14 @@ TEST(ShippedSheets, RtfTemplatesAreSevenBitSoNoCodePageCanGarbleThem) {
     }
 }
 
-class ShippedTextReport : public test::ReportModelTest {
+class ShippedTextReport : public testing::ReportModelTest {
   protected:
     std::string Print(const std::string& templateName) {
         MainWindowPrintHost host(model);
         PrintJob job;
         host.Print(job);
-        const FillResult filled = FillTextTemplate(test::ReadBytes(kTemplateFolder / templateName),
-                                                   job, MainWindowCodeTable());
+        const FillResult filled = FillTextTemplate(
+            testing::ReadBytes(kTemplateFolder / templateName), job, MainWindowCodeTable());
         EXPECT_FALSE(filled.Error);
         return filled.Output;
     }
@@ -135,7 +135,7 @@ class ShippedTextReport : public test::ReportModelTest {
 // Without its byte-order mark a text template is 8-bit, and every Cyrillic letter of the
 // record would print as "?".
 TEST_F(ShippedTextReport, BulgarianReportKeepsItsMarkAndPrintsTheRecordInUtf8) {
-    Select(test::kBulgarian, "25", "H7/g6");
+    Select(testing::kBulgarian, "25", "H7/g6");
     const std::string report = Print("fit_report_bg.txt");
     EXPECT_EQ(report.substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_THAT(report, HasSubstr("Отчет за сглобката\r\n"));
@@ -149,7 +149,7 @@ TEST_F(ShippedTextReport, BulgarianReportKeepsItsMarkAndPrintsTheRecordInUtf8) {
 }
 
 TEST_F(ShippedTextReport, GermanReportPrintsTheGaugesOfTheFit) {
-    Select(test::kGerman, "25", "H7/g6");
+    Select(testing::kGerman, "25", "H7/g6");
     const std::string report = Print("fit_report_de.txt");
     // The GO ring gauge of g6 at 25 mm: the upper limit of a new gauge and the wear limit.
     EXPECT_THAT(report, HasSubstr("  Gutlehrring\r\n"

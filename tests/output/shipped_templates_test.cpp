@@ -16,16 +16,16 @@ namespace fs = std::filesystem;
 TEST(ShippedTemplates, EveryListedTemplateExistsAndFillsWithoutLeftoverTokens) {
     const fs::path programFolder = fs::path(KELVO_SOURCE_DIR) / "data";
     const std::vector<PrintListEntry> entries =
-        ParsePrintList(test::ReadBytes(programFolder / "zuzivodi.pls"));
+        ParsePrintList(testing::ReadBytes(programFolder / "zuzivodi.pls"));
     ASSERT_FALSE(entries.empty());
     EXPECT_EQ(EntriesWithTemplates(entries, programFolder), entries);
 
     for (const PrintListEntry& entry : entries) {
         const std::string source =
-            test::ReadBytes(ExpandKelvoMacro(entry.TemplatePath, programFolder));
+            testing::ReadBytes(ExpandKelvoMacro(entry.TemplatePath, programFolder));
         // Sets A and B, as the window and the command hand them over.
-        PrintRecordSet set = test::CodesAsValues(kPrintFields);
-        PrintRecordSet serviceSet = test::CodesAsValues(kServicePrintFields);
+        PrintRecordSet set = testing::CodesAsValues(kPrintFields);
+        PrintRecordSet serviceSet = testing::CodesAsValues(kServicePrintFields);
         PrintJob job;
         job.AddRecordSet(&set, true);
         job.AddRecordSet(&serviceSet, true);

@@ -14,8 +14,8 @@
 
 #include "output/print_list.h"
 #include "output/print_list_keep.h"
-#include "output/print_record.h"
 #include "output/template_engine.h"
+#include "output/window_print_record.h"
 #include "print_test_support.h"
 #include "test_environment.h"
 
@@ -23,8 +23,8 @@ namespace kelvo {
 namespace {
 
 namespace fs = std::filesystem;
-using test::ReadBytes;
-using test::WriteBytes;
+using testing::ReadBytes;
+using testing::WriteBytes;
 
 // A disk that fills up while a file is written, for the life of the object: the process may not
 // make a file longer than `bytes` (root too), and a write past that fails with EFBIG instead of
@@ -61,7 +61,7 @@ class ListFileTest : public ::testing::Test {
         return {ProgramFolder() / kPrintListFileName, scratch_.Path() / "user" / "zuzivodi.pls"};
     }
 
-    test::ScratchFolder scratch_;
+    testing::ScratchFolder scratch_;
 };
 
 TEST_F(ListFileTest, ATruncatedListGivesTheEntriesThatAreWholeAndASaveKeepsTheRest) {
@@ -321,7 +321,7 @@ TEST_F(PrintRobustnessTest, ATemporaryFolderThatCannotBeWrittenIsReported) {
 
     PrintOutcome viaTmpdir;
     {
-        test::ScopedEnvironment tmp(test::kTemporaryFolderVariable, notAFolder.string());
+        testing::ScopedEnvironment tmp(testing::kTemporaryFolderVariable, notAFolder.string());
         viaTmpdir = Print("$(KELVO)\\templates\\r.txt", {});
     }
     ASSERT_EQ(viaTmpdir.Messages.size(), 1u);

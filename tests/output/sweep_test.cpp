@@ -33,7 +33,7 @@
 #include "model/workpiece_grid.h"
 #include "model/zone_chart.h"
 #include "output/clipboard_report.h"
-#include "output/print_record.h"
+#include "output/window_print_record.h"
 #include "settings/settings_store.h"
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -8,8 +8,8 @@ namespace kelvo {
 namespace {
 
 namespace fs = std::filesystem;
-using test::ReadBytes;
-using test::WriteBytes;
+using testing::ReadBytes;
+using testing::WriteBytes;
 
 class FakeOpener : public DocumentOpener {
   public:
@@ -40,10 +40,10 @@ class PrintEntryTest : public ::testing::Test {
         return PrintEntry(storedPath, setup, &host_, opener_);
     }
 
-    test::ScratchFolder scratch_;
+    testing::ScratchFolder scratch_;
     CodeTable codes_ = MainWindowCodeTable();
-    PrintRecordSet records_ = test::TwoPrints();
-    test::FakeHost host_{{&records_}};
+    PrintRecordSet records_ = testing::TwoPrints();
+    testing::FakeHost host_{{&records_}};
     FakeOpener opener_;
 };
 

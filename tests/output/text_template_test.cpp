@@ -7,11 +7,11 @@
 namespace kelvo {
 namespace {
 
-using test::DataFile;
-using test::ReadBytes;
+using testing::DataFile;
+using testing::ReadBytes;
 
 FillResult Fill(std::string_view text) {
-    PrintRecordSet set = test::TwoPrints();
+    PrintRecordSet set = testing::TwoPrints();
     PrintJob job;
     job.AddRecordSet(&set, true);
     return FillTextTemplate(text, job, MainWindowCodeTable());
@@ -69,7 +69,7 @@ TEST(FillTextTemplate, HandlesShortUnclosedAndOddTokens) {
 }
 
 TEST(FillTextTemplate, StopsWhenALetterNamesNoRecordSet) {
-    PrintRecordSet set = test::TwoPrints();
+    PrintRecordSet set = testing::TwoPrints();
     PrintJob job;
     job.AddRecordSet(&set, true);
     // With and without an entry for the code: the main window's code table names set A only.

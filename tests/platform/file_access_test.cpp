@@ -24,7 +24,7 @@ std::size_t EntriesIn(const fs::path& folder) {
 }
 
 TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNothingBeside) {
-    test::ScratchFolder scratch;
+    testing::ScratchFolder scratch;
     const fs::path target = scratch.Path() / "list.pls";
     ASSERT_EQ(WriteFileAtomically(target, "old\r\n"), "");
     ASSERT_EQ(WriteFileAtomically(target, std::string("new\0bytes", 9)), "");
@@ -33,7 +33,7 @@ TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNothingBeside) {
 }
 
 TEST(WriteFileAtomically, LeavesTheOldFileWholeWhenTheNewOneCannotTakeItsPlace) {
-    test::ScratchFolder scratch;
+    testing::ScratchFolder scratch;
     const fs::path target = scratch.Path() / "list";
     fs::create_directories(target / "occupied");  // a folder cannot be replaced by a file
     EXPECT_NE(WriteFileAtomically(target, "new"), "");
@@ -47,7 +47,7 @@ TEST(WriteFileAtomically, LeavesTheOldFileWholeWhenTheNewOneCannotTakeItsPlace) 
 }
 
 TEST(FileAccess, BulgarianFileNameRoundTrip) {
-    test::ScratchFolder scratch;
+    testing::ScratchFolder scratch;
     const fs::path target = scratch.Path() / fs::path(u8"Контролен лист 10 H7.rtf");
     const std::string bytes = "{\\rtf1 \xD0\x94\xD0\xBE\xD0\xBF\xD1\x83\xD1\x81\xD0\xBA}";
     ASSERT_EQ(WriteFileAtomically(target, bytes), "");
@@ -61,7 +61,7 @@ TEST(FileAccess, BulgarianFileNameRoundTrip) {
 }
 
 TEST(ReadFileBytes, RefusesWhatIsNotARegularFileOrIsTooLarge) {
-    test::ScratchFolder scratch;
+    testing::ScratchFolder scratch;
     const fs::path file = scratch.Path() / "template.txt";
     ASSERT_EQ(WriteFileAtomically(file, "0123456789"), "");
     EXPECT_EQ(*ReadFileBytes(file, 10).Bytes, "0123456789");
@@ -81,14 +81,14 @@ TEST(ReadFileBytes, RefusesWhatIsNotARegularFileOrIsTooLarge) {
 
 TEST(UserDataFolder, IsTheSystemsFolderForUserData) {
 #ifdef _WIN32
-    test::ScopedEnvironment appData("APPDATA", "C:\\Users\\Ivan\\AppData\\Roaming");
+    testing::ScopedEnvironment appData("APPDATA", "C:\\Users\\Ivan\\AppData\\Roaming");
     EXPECT_EQ(UserDataFolder(), fs::path("C:\\Users\\Ivan\\AppData\\Roaming\\kelvo"));
 #else
     {
-        test::ScopedEnvironment xdg("XDG_DATA_HOME", "/data/home");
+        testing::ScopedEnvironment xdg("XDG_DATA_HOME", "/data/home");
         EXPECT_EQ(UserDataFolder(), "/data/home/kelvo");
     }
-    test::ScopedEnvironment relative("XDG_DATA_HOME", "relative/ignored");
+    testing::ScopedEnvironment relative("XDG_DATA_HOME", "relative/ignored");
     const fs::path fallback = UserDataFolder();
     EXPECT_TRUE(fallback.empty() || fallback.string().ends_with("/.local/share/kelvo"));
 #endif

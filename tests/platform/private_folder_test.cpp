@@ -26,7 +26,7 @@ fs::path OnlyFolderIn(const fs::path& base) {
 }
 
 TEST(PreparePrivateFolder, CreatesAFolderOfTheUserAndReusesIt) {
-    test::ScratchFolder scratch;
+    testing::ScratchFolder scratch;
     const TempFolderResult first = PreparePrivateFolder(scratch.Path());
     ASSERT_TRUE(first.Ok()) << first.Error;
     EXPECT_EQ(first.Folder, OnlyFolderIn(scratch.Path()));
@@ -38,7 +38,7 @@ TEST(PreparePrivateFolder, CreatesAFolderOfTheUserAndReusesIt) {
 }
 
 TEST(PreparePrivateFolder, RefusesAFileInItsPlaceAndAMissingBase) {
-    test::ScratchFolder scratch;
+    testing::ScratchFolder scratch;
     const fs::path folder = PreparePrivateFolder(scratch.Path()).Folder;
     ASSERT_FALSE(folder.empty());
     fs::remove(folder);
@@ -53,7 +53,7 @@ TEST(PreparePrivateFolder, RefusesAFileInItsPlaceAndAMissingBase) {
 }
 
 TEST(PreparePrivateFolder, WorksBelowAFolderWithABulgarianName) {
-    test::ScratchFolder scratch;
+    testing::ScratchFolder scratch;
     const fs::path base = scratch.Path() / fs::path(u8"допуски и сглобки");
     fs::create_directories(base);
     const TempFolderResult result = PreparePrivateFolder(base);
@@ -73,7 +73,7 @@ mode_t ModeOf(const fs::path& path) {
 }
 
 TEST(PreparePrivateFolderPosix, CreatesTheFolderForItsOwnerOnly) {
-    test::ScratchFolder scratch;
+    testing::ScratchFolder scratch;
     const TempFolderResult result = PreparePrivateFolder(scratch.Path());
     ASSERT_TRUE(result.Ok()) << result.Error;
     EXPECT_EQ(result.Folder, OwnFolderIn(scratch.Path()));
@@ -81,7 +81,7 @@ TEST(PreparePrivateFolderPosix, CreatesTheFolderForItsOwnerOnly) {
 }
 
 TEST(PreparePrivateFolderPosix, RefusesALinkPlacedWhereTheFolderGoes) {
-    test::ScratchFolder scratch;
+    testing::ScratchFolder scratch;
     fs::create_directories(scratch.Path() / "elsewhere");
     fs::permissions(scratch.Path() / "elsewhere", fs::perms::owner_all);
     fs::create_directory_symlink(scratch.Path() / "elsewhere", OwnFolderIn(scratch.Path()));
@@ -92,7 +92,7 @@ TEST(PreparePrivateFolderPosix, RefusesALinkPlacedWhereTheFolderGoes) {
 }
 
 TEST(PreparePrivateFolderPosix, RefusesAFolderOthersCanEnter) {
-    test::ScratchFolder scratch;
+    testing::ScratchFolder scratch;
     fs::create_directories(OwnFolderIn(scratch.Path()));
     ::chmod(OwnFolderIn(scratch.Path()).c_str(), 0755);
     const TempFolderResult result = PreparePrivateFolder(scratch.Path());
@@ -104,7 +104,7 @@ TEST(PreparePrivateFolderPosix, RefusesAFolderOfAnotherUser) {
     if (::geteuid() != 0) {
         GTEST_SKIP() << "only root can give a folder to another user";
     }
-    test::ScratchFolder scratch;
+    testing::ScratchFolder scratch;
     const fs::path folder = OwnFolderIn(scratch.Path());
     fs::create_directories(folder);
     ::chmod(folder.c_str(), 0700);
@@ -115,10 +115,10 @@ TEST(PreparePrivateFolderPosix, RefusesAFolderOfAnotherUser) {
 }
 
 TEST(PrepareUserTempFolderPosix, UsesTmpdirWhenItIsAnAbsolutePath) {
-    test::ScratchFolder scratch;
+    testing::ScratchFolder scratch;
     TempFolderResult result;
     {
-        test::ScopedEnvironment tmpdir("TMPDIR", scratch.Path().string());
+        testing::ScopedEnvironment tmpdir("TMPDIR", scratch.Path().string());
         result = PrepareUserTempFolder();
     }
     ASSERT_TRUE(result.Ok()) << result.Error;
@@ -126,10 +126,10 @@ TEST(PrepareUserTempFolderPosix, UsesTmpdirWhenItIsAnAbsolutePath) {
 }
 #else
 TEST(PrepareUserTempFolderWindows, UsesTheUsersTemporaryFolder) {
-    test::ScratchFolder scratch;
+    testing::ScratchFolder scratch;
     TempFolderResult result;
     {
-        test::ScopedEnvironment tmp("TMP", scratch.Path().string());
+        testing::ScopedEnvironment tmp("TMP", scratch.Path().string());
         result = PrepareUserTempFolder();
     }
     ASSERT_TRUE(result.Ok()) << result.Error;

@@ -7,7 +7,7 @@
 
 #include "test_environment.h"
 
-namespace kelvo::test {
+namespace kelvo::testing {
 
 class ScratchFolder {
   public:
@@ -31,4 +31,4 @@ class ScratchFolder {
     std::filesystem::path path_;
 };
 
-}  // namespace kelvo::test
+}  // namespace kelvo::testing

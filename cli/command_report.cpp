@@ -1,6 +1,6 @@
 // zuzivodi-cli report H7/g6 --size 10: the clipboard report of the window.
 
-#include "cli/report_command.h"
+#include "cli/command_report.h"
 
 #include <array>
 #include <cmath>

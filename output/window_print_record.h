@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "model/main_model.h"
+#include "output/print_fields.h"
 #include "output/print_job.h"
-#include "output/print_record_set.h"
 #include "output/service_print_record.h"
 
 namespace kelvo {

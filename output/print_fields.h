@@ -1,5 +1,5 @@
 #pragma once
-// The print record: 81 text fields that a print template names by the codes
+// The print fields: 81 text fields that a print template names by the codes
 // A01 to A81, and the record set that the template engine fills from.
 
 #include <array>

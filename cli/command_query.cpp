@@ -1,4 +1,4 @@
-#include "cli/query_command.h"
+#include "cli/command_query.h"
 
 #include <ostream>
 

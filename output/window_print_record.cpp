@@ -1,4 +1,4 @@
-#include "output/print_record.h"
+#include "output/window_print_record.h"
 
 #include <exception>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "output/print_record_set.h"
+#include "output/print_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +62,7 @@ TEST(TruncateUtf8, NeverSplitsASequenceEvenOfMalformedText) {
 }
 
 TEST(PrintRecordSet, KeepsTheNewestFirstAndStopsOnTheLastRecordAtTheEnd) {
-    PrintRecordSet set = test::TwoPrints();
+    PrintRecordSet set = testing::TwoPrints();
     ASSERT_EQ(set.RecordCount(), 2u);
     EXPECT_EQ(set.Value(1), "25");
     EXPECT_FALSE(set.Eof());
@@ -100,7 +100,7 @@ TEST(CodeTable, MapsCodesToFieldNames) {
 
 TEST(PrintJob, AddsSetsInOrderAndRefusesWhatNoLetterCanAddress) {
     PrintJob job;
-    std::vector<PrintRecordSet> sets(27, test::TwoPrints());
+    std::vector<PrintRecordSet> sets(27, testing::TwoPrints());
     sets[0].Next();
     EXPECT_EQ(job.AddRecordSet(&sets[0], true), 0);
     EXPECT_EQ(sets[0].CurrentIndex(), 0u);  // positioned on its first record

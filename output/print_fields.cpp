@@ -1,4 +1,4 @@
-#include "output/print_record_set.h"
+#include "output/print_fields.h"
 
 #include <algorithm>
 #include <cctype>

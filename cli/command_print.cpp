@@ -1,6 +1,6 @@
 // zuzivodi-cli print TEMPLATE H7/g6 --size 10: a filled print template.
 
-#include "cli/print_command.h"
+#include "cli/command_print.h"
 
 #include <exception>
 #include <filesystem>
@@ -9,12 +9,12 @@
 #include <optional>
 #include <ostream>
 
+#include "cli/command_report.h"
 #include "cli/input_checks.h"
-#include "cli/report_command.h"
-#include "output/print_record.h"
 #include "output/rtf_template.h"
 #include "output/template_engine.h"
 #include "output/text_template.h"
+#include "output/window_print_record.h"
 #include "platform/file_access.h"
 #include "platform/utf8_path.h"
 

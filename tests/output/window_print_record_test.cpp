@@ -1,4 +1,4 @@
-#include "output/print_record.h"
+#include "output/window_print_record.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@
 namespace kelvo {
 namespace {
 
-using test::kBulgarian;
-using test::kEnglish;
-using test::kGerman;
+using testing::kBulgarian;
+using testing::kEnglish;
+using testing::kGerman;
 
 using CodeValues = std::vector<std::pair<std::string, std::string>>;
 
@@ -30,7 +30,7 @@ std::string CodeOf(int index) {
     return std::string(kPrintFields[index].Code);
 }
 
-class PrintRecordTest : public test::ReportModelTest {
+class PrintRecordTest : public testing::ReportModelTest {
   protected:
     void ExpectFields(const CodeValues& expected) const {
         const PrintRecord record = BuildPrintRecord(model);
@@ -99,9 +99,9 @@ TEST_F(PrintRecordTest, GaugeFieldsOfH7g6At25MillimetresKeepTheirNamingScheme) {
     // Ring gauges: KGPRMn and KGHEMx hold the upper limits, KGPRM and KGHEM the lower ones,
     // the same values as the report's lines.
     const PrintRecord record = BuildPrintRecord(model);
-    const std::vector<std::string> lines = test::SplitCrLfLines(CopyReportText(model));
-    const std::vector<std::string> ringUpper = test::SplitCells(lines.at(38 + 5));
-    const std::vector<std::string> ringLower = test::SplitCells(lines.at(38 + 6));
+    const std::vector<std::string> lines = testing::SplitCrLfLines(CopyReportText(model));
+    const std::vector<std::string> ringUpper = testing::SplitCells(lines.at(38 + 5));
+    const std::vector<std::string> ringLower = testing::SplitCells(lines.at(38 + 6));
     EXPECT_EQ(Field(record, "A48"), ringUpper.at(1));  // KGPRMn
     EXPECT_EQ(Field(record, "A49"), ringUpper.at(3));  // KGHEMx
     EXPECT_EQ(Field(record, "A50"), ringLower.at(1));  // KGPRM
@@ -114,9 +114,9 @@ TEST_F(PrintRecordTest, GaugeFieldsOfH7g6At25MillimetresKeepTheirNamingScheme) {
 TEST_F(PrintRecordTest, GaugeFieldsAreTheReportsNumbers) {
     Select(kEnglish, "10", "H7/g6");
     const PrintRecord record = BuildPrintRecord(model);
-    const std::vector<std::string> lines = test::SplitCrLfLines(CopyReportText(model));
+    const std::vector<std::string> lines = testing::SplitCrLfLines(CopyReportText(model));
     const auto cell = [&](std::size_t line, std::size_t column) {
-        std::string text = test::SplitCells(lines.at(line)).at(column);
+        std::string text = testing::SplitCells(lines.at(line)).at(column);
         const std::string sign = "\u00B1 ";
         return text.starts_with(sign) ? text.substr(sign.size()) : text;
     };
