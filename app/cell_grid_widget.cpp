@@ -283,7 +283,8 @@ int CellGridWidget::contentWidth(const std::vector<GridCell>& cells, const Layou
 CellGridWidget::Layout CellGridWidget::computeLayout() const {
     const int columns = std::max(1, geometry_.Columns);
     std::vector<GridCell> cells;
-    cells.reserve(static_cast<std::size_t>(std::max(0, geometry_.Rows) * columns));
+    cells.reserve(static_cast<std::size_t>(std::max(0, geometry_.Rows)) *
+                  static_cast<std::size_t>(columns));
     for (int row = 0; row < geometry_.Rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             cells.push_back(cells_(row, column));

@@ -49,7 +49,7 @@ std::string BatchInput() {
     for (int row = 0; row < kBatchRows; ++row) {
         const double sizeMm = 1 + (row * 7) % 600 + 0.5 * (row % 2);
         const ClassSelection& hole = holes[row % holes.size()];
-        const ClassSelection& shaft = shafts[(row * 3) % shafts.size()];
+        const ClassSelection& shaft = shafts[(static_cast<std::size_t>(row) * 3) % shafts.size()];
         std::string designation = row % 2 == 0 ? name(hole) : name(shaft);
         if (row % 10 == 0) {
             designation = name(hole) + "/" + name(shaft);

@@ -26,7 +26,7 @@ void BM_AllCatalogueFitsAtOneSize(benchmark::State& state) {
             }
         }
     }
-    const auto fits = static_cast<long long>(holes.size() * shafts.size());
+    const auto fits = static_cast<long long>(holes.size()) * static_cast<long long>(shafts.size());
     state.SetItemsProcessed(state.iterations() * fits);
     state.counters["fits"] = static_cast<double>(fits);
 }

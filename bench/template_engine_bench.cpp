@@ -49,12 +49,16 @@ std::string RealisticSheet() {
         const std::string code(kPrintFields[i].Code);
         const std::string value =
             i % 3 == 0 ? "$F{\\lang1033\\langfe1026 " + code + "#}" : "$F" + code + "#";
-        rtf += "\\trowd \\irow" + std::to_string(i) +
-               "\\ts11\\trgaph108\\trleft-108\\clvertalt\\clbrdrt\\brdrs\\brdrw10 "
-               "\\cellx3000\\clvertalt\\clbrdrt\\brdrs\\brdrw10 \\cellx6000 "
-               "\\pard\\plain \\ltrpar\\ql \\intbl\\f1\\fs20 {$C" +
-               code + "#\\cell }{" + value +
-               "\\cell }\\pard\\plain \\intbl {\\trowd \\irow0\\cellx3000\\cellx6000 \\row }\n";
+        rtf += "\\trowd \\irow";
+        rtf += std::to_string(i);
+        rtf +=
+            "\\ts11\\trgaph108\\trleft-108\\clvertalt\\clbrdrt\\brdrs\\brdrw10 "
+            "\\cellx3000\\clvertalt\\clbrdrt\\brdrs\\brdrw10 \\cellx6000 "
+            "\\pard\\plain \\ltrpar\\ql \\intbl\\f1\\fs20 {$C";
+        rtf += code;
+        rtf += "#\\cell }{";
+        rtf += value;
+        rtf += "\\cell }\\pard\\plain \\intbl {\\trowd \\irow0\\cellx3000\\cellx6000 \\row }\n";
     }
     rtf +=
         "}\\trowd \\ts11\\trgaph108\\cellx2000\\cellx4000\\cellx6000 \\pard\\intbl "

@@ -245,6 +245,7 @@ std::string DesignResultsText(const DesignRun& run) {
             break;  // the empty row of a search without results
         }
         std::vector<std::string> cells;
+        cells.reserve(static_cast<std::size_t>(kDesignGridColumns) + 1);
         for (int column = 0; column < kDesignGridColumns; ++column) {
             cells.push_back(DesignGridCell(run.Model, run.Panel, row, column).Caption);
         }

@@ -24,7 +24,8 @@ void PlaceColumn(ClassOverview& overview, OverviewColumn& column, int columnInde
     const double width = kColumnFill / column.BarCount;
     const double start = columnIndex + (1 - kColumnFill) / 2;
     for (int i = 0; i < column.BarCount; ++i) {
-        OverviewBar& bar = overview.Bars[static_cast<std::size_t>(column.FirstBar + i)];
+        OverviewBar& bar =
+            overview.Bars[static_cast<std::size_t>(column.FirstBar) + static_cast<std::size_t>(i)];
         bar.X0 = start + i * width;
         bar.X1 = bar.X0 + width;
     }

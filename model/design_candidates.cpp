@@ -185,7 +185,9 @@ class SideDeviations {
         if (letter < 0 || letter >= kLetterCount || grade < 0 || grade >= kGradeCount) {
             return nullptr;
         }
-        Slot& slot = slots_[static_cast<std::size_t>(letter * kGradeCount + grade)];
+        Slot& slot =
+            slots_[static_cast<std::size_t>(letter) * static_cast<std::size_t>(kGradeCount) +
+                   static_cast<std::size_t>(grade)];
         if (!slot.Known) {
             slot.Deviations = side_ == Side::Hole ? HoleLimitDeviations(nominalMm_, letter, grade)
                                                   : ShaftLimitDeviations(nominalMm_, letter, grade);

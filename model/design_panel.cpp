@@ -51,6 +51,7 @@ std::optional<int> GradeValue(std::string_view gradeText) {
 
 std::vector<std::string> ApplicationAreaItemTexts() {
     std::vector<std::string> texts;
+    texts.reserve(std::size(kApplicationAreas));
     for (const ApplicationAreaRow& area : kApplicationAreas) {
         texts.push_back(LangText(area.TextKey));
     }

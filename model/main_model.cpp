@@ -245,7 +245,7 @@ void MainWindowModel::OnNominalTextChanged(std::string_view text) {
     }
 }
 
-void MainWindowModel::WriteNominalField(std::string text) {
+void MainWindowModel::WriteNominalField(const std::string& text) {
     OnNominalTextChanged(text);
 }
 

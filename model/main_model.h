@@ -146,7 +146,7 @@ class MainWindowModel : public MainModelFields {
     void SwitchUnits();
 
     // Programmatic writes of field texts (the nominal one runs its change rule).
-    void WriteNominalField(std::string text);
+    void WriteNominalField(const std::string& text);
     void WriteNonStdField(NonStdField field, double valueMm);
     const std::string& NonStdText(NonStdField field) const {
         return NonStdTexts[static_cast<int>(field)];

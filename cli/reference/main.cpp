@@ -1,6 +1,7 @@
 // zuzivodi-cli-reference bash|man FILE: writes the bash completion or the COMMANDS section of the
 // manual page from the tool's own options into FILE (a build step; not installed).
 
+#include <exception>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -9,7 +10,9 @@
 #include "cli/cli_app.h"
 #include "cli/reference/cli_reference.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int WriteReference(int argc, char** argv) {
     const std::string what = argc == 3 ? argv[1] : "";
     if (what != "bash" && what != "man") {
         std::cerr << "usage: zuzivodi-cli-reference bash|man FILE\n";
@@ -28,4 +31,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+// A build step: any exception (a file that cannot be opened, a bad option table) fails the build
+// with its message instead of terminating without one.
+int main(int argc, char** argv) {
+    try {
+        return WriteReference(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "zuzivodi-cli-reference: " << error.what() << '\n';
+        return 1;
+    }
 }

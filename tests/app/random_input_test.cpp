@@ -191,14 +191,14 @@ class RandomUser {
                 }
             }
             if (actions.isEmpty() || below(4) == 0) {
-                const QString step = QStringLiteral("Escape in menu %1").arg(menu->objectName());
+                QString step = QStringLiteral("Escape in menu %1").arg(menu->objectName());
                 QTest::keyClick(menu, Qt::Key_Escape);
                 return step;
             }
             QAction* chosen = actions[below(actions.size())];
             // The command may rebuild the menu (the history, the print list) and delete the
             // action and the menu: their names are taken before it runs.
-            const QString step =
+            QString step =
                 QStringLiteral("menu %1: \"%2\"").arg(menu->objectName(), chosen->text());
             menu->setActiveAction(chosen);
             QTest::keyClick(menu, Qt::Key_Return);
@@ -368,7 +368,7 @@ class RandomUser {
             return QStringLiteral("no command");
         }
         QAction* action = actions[below(actions.size())];
-        const QString what =
+        QString what =
             QStringLiteral("command %1 \"%2\"").arg(action->objectName(), action->text());
         action->trigger();
         return what;

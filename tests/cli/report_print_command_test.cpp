@@ -60,7 +60,7 @@ class ReportPrintCommandTest : public ::testing::Test {
 
     std::filesystem::path WriteFile(const std::string& name, const std::string& bytes) {
         std::filesystem::create_directories(folder_);
-        const std::filesystem::path path = folder_ / name;
+        std::filesystem::path path = folder_ / name;
         std::ofstream(path, std::ios::binary) << bytes;
         return path;
     }

@@ -72,6 +72,7 @@ void ReferenceSort(std::vector<DesignResult>& results) {
     }
     ReferenceQuickSort(ranked, 0, static_cast<std::ptrdiff_t>(ranked.size()) - 1);
     std::vector<DesignResult> sorted;
+    sorted.reserve(ranked.size());
     for (const RankedRecord& record : ranked) {
         sorted.push_back(std::move(results[record.Index]));
     }

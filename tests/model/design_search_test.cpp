@@ -25,6 +25,7 @@ using testing::ModelTest;
 
 std::vector<std::string> NamesOf(const std::vector<DesignResult>& results) {
     std::vector<std::string> names;
+    names.reserve(results.size());
     for (const DesignResult& result : results) {
         names.push_back(result.Name);
     }
@@ -33,6 +34,7 @@ std::vector<std::string> NamesOf(const std::vector<DesignResult>& results) {
 
 std::vector<std::string> NamesOf(const std::vector<DesignCandidate>& candidates) {
     std::vector<std::string> names;
+    names.reserve(candidates.size());
     for (const DesignCandidate& candidate : candidates) {
         names.push_back(candidate.Name());
     }

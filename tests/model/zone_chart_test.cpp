@@ -121,6 +121,7 @@ TEST_F(ZoneChartTest, SizeRangeDecidesWhetherZonesAreDrawn) {
 
 std::vector<std::string> TickTexts(const std::vector<ChartTick>& ticks) {
     std::vector<std::string> texts;
+    texts.reserve(ticks.size());
     for (const ChartTick& tick : ticks) {
         texts.push_back(tick.Text);
     }

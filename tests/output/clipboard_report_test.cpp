@@ -47,7 +47,11 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
         const std::string w = i < want.size() ? want[i] : "<none>";
         const std::string g = i < got.size() ? got[i] : "<none>";
         if (w != g) {
-            return "line " + std::to_string(i + 1) + ": expected \"" + w + "\", got \"" + g + "\"";
+            std::string difference = "line " + std::to_string(i + 1);
+            difference += ": expected \"" + w;
+            difference += "\", got \"" + g;
+            difference += "\"";
+            return difference;
         }
     }
     return "line ends differ";

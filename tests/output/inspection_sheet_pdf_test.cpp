@@ -35,7 +35,7 @@ fs::path FindOnPath(const std::string& program) {
     const char* path = std::getenv("PATH");
     std::stringstream folders(path != nullptr ? path : "");
     for (std::string folder; std::getline(folders, folder, ':');) {
-        const fs::path candidate = fs::path(folder) / program;
+        fs::path candidate = fs::path(folder) / program;
         std::error_code error;
         if (!folder.empty() && fs::is_regular_file(candidate, error)) {
             return candidate;

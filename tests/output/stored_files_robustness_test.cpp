@@ -295,6 +295,7 @@ TEST_F(ListFileTest, MenuAndListIndexesFollowTheEntriesWhoseTemplatesExist) {
             fs::remove_all(ProgramFolder() / "shared");
         }
         std::vector<int> listIndexes;
+        listIndexes.reserve(c.listIndexOfMenuEntry.size());
         for (int menu = 0; menu < static_cast<int>(c.listIndexOfMenuEntry.size()); ++menu) {
             listIndexes.push_back(ListIndexOfMenuEntry(list, menu, ProgramFolder()));
         }
