@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QToolTip>
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include <utility>
 
 #include "app/qt_text.h"
+#include "app/whole_tokens.h"
 
 namespace kelvo {
 
@@ -67,20 +67,10 @@ bool Wraps(const GridCell& cell) {
     return false;
 }
 
-// A standard's designation ("DIN 2250:1989", "ISO/R 1938", "ISO 286-2") is one word to a reader:
-// a wrapped header breaks before or after it, never between the body's name and its number.
-QString GluedDesignations(const QString& text) {
-    static const QRegularExpression designation(
-        QStringLiteral("\\b(ISO/R|ISO|DIN|EN|GOST|ГОСТ|БДС) (?=\\d)"));
-    QString glued = text;
-    glued.replace(designation, QStringLiteral("\\1\u00A0"));
-    return glued;
-}
-
-// The text of a cell as it is drawn: a wrapping cell keeps designations together.
+// The text of a cell as it is drawn: a wrapping cell keeps designations and units whole.
 QString DrawnCaption(const GridCell& cell) {
     const QString caption = ToQString(cell.Caption);
-    return Wraps(cell) ? GluedDesignations(caption) : caption;
+    return Wraps(cell) ? WithWholeTokens(caption) : caption;
 }
 
 // Lines `text` takes when wrapped at `width` pixels; more than kMaxWrappedLines when a word alone

@@ -13,6 +13,7 @@
 #include "app/column_scroll_area.h"
 #include "app/qt_text.h"
 #include "app/service_chart_view.h"
+#include "app/whole_tokens.h"
 #include "i18n/language_keys.h"
 #include "model/service_grid.h"
 
@@ -255,7 +256,7 @@ void ServicePageWidget::showPage() {
             label += unit;
         }
         if (QLabel* caption = labels_[static_cast<std::size_t>(index)]) {
-            caption->setText(label);
+            caption->setText(WithWholeTokens(label));
         }
         const QString error = ToQString(page_.FieldError(field));
         edit->setToolTip(error.isEmpty() ? label : error);

@@ -24,6 +24,7 @@
 #include <QTextLayout>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "app/about_window.h"
 #include "app/class_overview_window.h"
@@ -34,6 +35,7 @@
 #include "app/result_pages.h"
 #include "app/service_page_widget.h"
 #include "app/template_dialog.h"
+#include "app/whole_tokens.h"
 #include "app_test_fixture.h"
 #include "model/service_page.h"
 
@@ -423,13 +425,53 @@ class TextFitTest : public QObject {
         for (int width = metrics.horizontalAdvance(header[0].text) - 1;
              width > metrics.horizontalAdvance(QStringLiteral("2250:1989")); --width) {
             const QStringList lines = WrappedLines(header[0].text, font, width);
-            QVERIFY2(!lines.first().endsWith(QStringLiteral("DIN")),
+            QVERIFY2(!Visible(lines.first()).endsWith(QStringLiteral("DIN")),
                      qPrintable(QStringLiteral("at %1 px: %2").arg(width).arg(lines.join('|'))));
         }
         QCOMPARE(grid.sizeHint().height(), 2 * grid.rowHeight() + 1);
     }
 
+    // Designations and bracketed units stay on one line at every width that wraps the text, in
+    // the three languages' longest forms.
+    void wrappedTextsKeepDesignationsAndUnitsWhole_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("whole");
+        QTest::newRow("EN unit") << QStringLiteral("Thermal expansion [µm/(m·K)]")
+                                 << QStringLiteral("[µm/(m·K)]");
+        QTest::newRow("DE unit") << QStringLiteral("Wärmeausdehnungskoeffizient [µm/(m·K)]")
+                                 << QStringLiteral("[µm/(m·K)]");
+        QTest::newRow("BG designation")
+            << QStringLiteral("Установъчни пръстени B, C, FC по DIN 2250:1989")
+            << QStringLiteral("DIN 2250:1989");
+        QTest::newRow("EN ISO/R") << QStringLiteral("Workshop gauges acc. ISO/R 1938, DIN 7150-2")
+                                  << QStringLiteral("ISO/R 1938");
+    }
+
+    void wrappedTextsKeepDesignationsAndUnitsWhole() {
+        QFETCH(QString, text);
+        QFETCH(QString, whole);
+        const QString shown = WithWholeTokens(text);
+        const QFont font = QApplication::font();
+        const QFontMetrics metrics(font);
+        for (int width = metrics.horizontalAdvance(shown) - 1;
+             width > metrics.horizontalAdvance(whole); --width) {
+            const QStringList lines = WrappedLines(shown, font, width);
+            const auto holdsWhole = [&](const QString& line) {
+                return Visible(line).contains(whole);
+            };
+            QVERIFY2(std::any_of(lines.begin(), lines.end(), holdsWhole),
+                     qPrintable(QStringLiteral("at %1 px: %2").arg(width).arg(lines.join('|'))));
+        }
+    }
+
   private:
+    // A line as the reader sees it: no-break spaces as spaces, word joiners gone.
+    static QString Visible(QString line) {
+        line.replace(QChar(0x00A0), QLatin1Char(' '));
+        line.remove(QChar(0x2060));
+        return line;
+    }
+
     static QStringList WrappedLines(const QString& text, const QFont& font, int width) {
         QTextLayout layout(text, font);
         QTextOption option;
