@@ -88,7 +88,8 @@ QWidget* InputArea::createMethodFrame() {
     cbStTGR = NamedCombo("cbStTGR");
     // The standards' names are not translated.
     cbStTGR->addItems({QStringLiteral("ISO 286-1:1988"), QStringLiteral("ISO/R 1938:1971")});
-    cbStTGR->setEnabled(false);
+    // Enabled or not by the model's rule (StandardSelectorEnabled) at every refresh, the first
+    // included.
     Label25->setBuddy(cbStTGR);
     layout->addWidget(cbMetodi, 0, 0, 1, 3);
     layout->addWidget(Label25, 1, 0);
