@@ -147,26 +147,10 @@ class Tour {
         save(dialog.get(), tag + QStringLiteral("_template_file_dialog"));
     }
 
-    // 50 H7/s6: an aluminium hub on a steel shaft at 120 °C, measured at 28 °C, pressed 40 mm
-    // long into a 100 mm hub; then a hub outer diameter below the size, marked at its field.
+    // The in-service example; then a hub outer diameter below the size, marked at its field.
     void inService(const QString& tag) {
-        window_.model().NominalSize = 50;
-        window_.model().NominalText = "50";
-        window_.model().SetClassesFromFit("H7/s6");
-        window_.model().CalculateStandard();
+        ShowInServiceExample(window_);
         ServicePage& page = window_.resultPages()->servicePage()->page();
-        page.SetPick(ServicePart::Hole, 4);
-        const std::pair<ServiceInputField, const char*> texts[] = {
-            {ServiceInputField::HoleTemp, "120"},
-            {ServiceInputField::ShaftTemp, "120"},
-            {ServiceInputField::MeasuringTemp, "28"},
-            {ServiceInputField::Length, "40"},
-            {ServiceInputField::HubOuter, "100"}};
-        for (const auto& [field, text] : texts) {
-            page.SetText(field, text);
-        }
-        window_.resultPages()->setCurrentIndex(ResultPages::InService);
-        window_.RefreshViews();
         save(tag + QStringLiteral("_in_service"));
         // The results below the inputs.
         if (auto* scroll = window_.resultPages()->servicePage()->findChild<QScrollArea*>(
@@ -198,6 +182,26 @@ class Tour {
 };
 
 }  // namespace
+
+void ShowInServiceExample(TfrmZuzivOdi& window) {
+    window.model().NominalSize = 50;
+    window.model().NominalText = "50";
+    window.model().SetClassesFromFit("H7/s6");
+    window.model().CalculateStandard();
+    ServicePage& page = window.resultPages()->servicePage()->page();
+    page.SetPick(ServicePart::Hole, 4);
+    const std::pair<ServiceInputField, const char*> texts[] = {
+        {ServiceInputField::HoleTemp, "120"},
+        {ServiceInputField::ShaftTemp, "120"},
+        {ServiceInputField::MeasuringTemp, "28"},
+        {ServiceInputField::Length, "40"},
+        {ServiceInputField::HubOuter, "100"}};
+    for (const auto& [field, text] : texts) {
+        page.SetText(field, text);
+    }
+    window.resultPages()->setCurrentIndex(ResultPages::InService);
+    window.RefreshViews();
+}
 
 int TakeScreenshots(TfrmZuzivOdi& window, const QString& folder) {
     QDir().mkpath(folder);

@@ -33,6 +33,7 @@
 #include "app/general_tolerance_dialog.h"
 #include "app/print_list_lite.h"
 #include "app/result_pages.h"
+#include "app/screenshot_tour.h"
 #include "app/service_page_widget.h"
 #include "app/template_dialog.h"
 #include "app/whole_tokens.h"
@@ -513,24 +514,7 @@ class TextFitTest : public QObject {
 
     // 50 H7/s6 with a hub and temperatures, so that every result row holds a value.
     static void walkInService(TfrmZuzivOdi& window, const Walk& walk) {
-        MainWindowModel& model = window.model();
-        model.NominalSize = 50;
-        model.NominalText = "50";
-        model.SetClassesFromFit("H7/s6");
-        model.CalculateStandard();
-        ServicePage& page = window.resultPages()->servicePage()->page();
-        page.SetPick(ServicePart::Hole, 4);
-        const std::pair<ServiceInputField, const char*> texts[] = {
-            {ServiceInputField::HoleTemp, "120"},
-            {ServiceInputField::ShaftTemp, "120"},
-            {ServiceInputField::MeasuringTemp, "28"},
-            {ServiceInputField::Length, "40"},
-            {ServiceInputField::HubOuter, "100"}};
-        for (const auto& [field, text] : texts) {
-            page.SetText(field, text);
-        }
-        window.resultPages()->setCurrentIndex(ResultPages::InService);
-        window.RefreshViews();
+        ShowInServiceExample(window);
         walk(&window, QStringLiteral("in service"));
         window.resultPages()->setCurrentIndex(ResultPages::Workpiece);
     }
